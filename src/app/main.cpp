@@ -1,0 +1,2 @@
+// Placeholder until the login window lands.
+int main() { return 0; }

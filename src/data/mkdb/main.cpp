@@ -1,0 +1,2 @@
+// Placeholder until the schema tool lands.
+int main() { return 0; }

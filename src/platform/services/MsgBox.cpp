@@ -1,0 +1,65 @@
+#include "platform/services/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class RealMsgBox : public MsgBoxService {
+public:
+    MsgResult show(const MsgBoxRequest& r) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(r.title);
+        box.setText(r.text);
+        switch (r.icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        }
+        QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        if (r.buttons == MsgButtons::OkCancel) {
+            QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+        } else {
+            box.setEscapeButton(ok);
+        }
+        box.setDefaultButton(ok);
+        box.exec();
+        return box.clickedButton() == static_cast<QAbstractButton*>(ok) ? MsgResult::Ok : MsgResult::Cancel;
+    }
+};
+
+RealMsgBox g_real;
+MsgBoxService* g_service = &g_real;
+
+} // namespace
+
+QString AppTitle() { return QStringLiteral("澄川票据打印软件"); }
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    return g_service->show(MsgBoxRequest{text, buttons, icon, title});
+}
+
+void SetMsgBoxService(MsgBoxService* service) { g_service = service ? service : &g_real; }
+
+ScriptedMsgBox::ScriptedMsgBox() { SetMsgBoxService(this); }
+ScriptedMsgBox::~ScriptedMsgBox() { SetMsgBoxService(nullptr); }
+
+MsgResult ScriptedMsgBox::show(const MsgBoxRequest& request)
+{
+    shown_.append(request);
+    return answers_.isEmpty() ? MsgResult::Ok : answers_.takeFirst();
+}
+
+QStringList ScriptedMsgBox::texts() const
+{
+    QStringList out;
+    for (const auto& r : shown_)
+        out << r.text;
+    return out;
+}
