@@ -1,6 +1,8 @@
 #pragma once
 // The one connection to the encrypted database file (SQLCipher).
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -12,15 +14,18 @@ struct sqlite3;
 class DbError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit DbError(const QString& description) : std::runtime_error(description.toStdString()) {}
     QString description() const { return QString::fromUtf8(what()); }
 };
 
 class DbConnection {
 public:
     // Opens an existing file with the key; throws DbError when the file is
-    // missing, is not an SQLCipher database, or the key is wrong.
+    // missing (it is never created here), empty, not an SQLCipher database,
+    // or the key is wrong.
     static std::shared_ptr<DbConnection> open(const QString& path, const QString& key);
-    // Creates a new, empty encrypted file (the database tool and tests only).
+    // Creates a new, empty encrypted file (the database tool and tests only);
+    // throws DbError when a file of that name exists already.
     static std::shared_ptr<DbConnection> create(const QString& path, const QString& key);
     ~DbConnection();
 
@@ -31,30 +36,44 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
-    // Runs one statement with bound parameters; throws DbError.
+    // Runs one statement with its parameters bound to the '?' markers; rows it
+    // yields are discarded. Throws DbError (also for an empty text, for more
+    // than one statement and on a closed connection).
     void execute(const QString& sql, const QVariantList& params = {});
-    // Runs a query and returns all rows (each a list of column values).
+    // Runs a query and returns all rows (each a list of column values; a Null
+    // value is a null QVariant, numbers are qint64 or double, texts QString).
     QList<QVariantList> query(const QString& sql, const QVariantList& params = {},
                               QStringList* columnNames = nullptr);
     qint64 lastInsertRowId() const;
+    // Counts the statements run through execute() and query() (writes,
+    // savepoints and rollbacks included): a record set's cached row stays
+    // valid only while this and the engine's change count stand still.
+    quint64 generation() const { return generation_; }
 
     sqlite3* handle() const { return db_; }
 
 private:
     DbConnection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+    static std::shared_ptr<DbConnection> openHandle(const QString& path, const QString& key, int flags);
     sqlite3* db_ = nullptr;
     QString path_;
+    quint64 generation_ = 0;
 };
 
 // Runs a multi-step write as one transaction: commits in commit(), rolls back
-// when destroyed without a commit.
+// when destroyed without a commit. Transactions may nest (savepoints); only
+// the outermost commit reaches the file.
 class DbTransaction {
 public:
     explicit DbTransaction(DbConnection& db);
     ~DbTransaction();
     void commit();
 
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
+
 private:
     DbConnection& db_;
+    QString name_;
     bool done_ = false;
 };

@@ -11,21 +11,27 @@ class Recordset;
 
 namespace ModulePubvar {
 extern std::shared_ptr<DbConnection> DbConnection; // none until the login window opens it
-extern QString CurrentUser;
+extern QString CurrentUser;                         // the name as typed at the login
+// The unit of each digit place of an amount, the ones digit being place 1:
+// 2 拾, 3 佰, 4 仟, 5 万, 6 拾, 7 佰, 8 仟, 9 亿; every other entry empty.
 extern std::array<QString, 21> MoneyUnitChars;
 void FillMoneyUnitChars();
 } // namespace ModulePubvar
 
-// Opens lib/ri2006.mdb with the configured key; throws DbError.
+// Opens lib/ri2006.mdb of the program folder with the configured key
+// (Settings::DatabasePath(), Settings::DatabaseKey()); throws DbError.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 
 // Runs one SQL text on the program's connection. A text whose first
-// blank-separated word is "select" (any case) returns an open record set;
-// any other text is executed and returns nullptr. On error: the box
-// "查询错误：" + description (title AppTitle()), and nullptr.
-// Every value from the operator goes in `params`, bound to '?' markers.
+// blank-separated word (split at the space character only) is "select" (any
+// case) opens a record set on the text without its leading and trailing
+// blanks and returns it; any other text is executed unchanged and returns
+// nullptr. On error (empty text, refused statement, no open connection): the
+// box "查询错误：" + description (OK only, no icon, title AppTitle()), and
+// nullptr. Every value from the operator goes in `params`, bound to '?' markers.
 std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params = {});
 
 // True when any row from the current position to the end holds `value`
-// (exact text) in `column`; leaves the record set at EOF.
+// (exact text; Null never matches) in `column`; leaves the record set at EOF.
+// Throws DbError for an unknown column.
 bool ValueExistsInRecordset(const QString& value, Recordset& rs, const QString& column);

@@ -1,61 +1,99 @@
 #pragma once
 // A keyset record set over one SELECT: the membership (rowids) is fixed when it
 // opens, values are read by rowid when asked, so changes made elsewhere are
-// seen; rows added through it join its keyset. It keeps no statement open
-// between calls.
+// seen; rows added elsewhere are not, rows added through it join its keyset.
+// It keeps no statement open between calls.
+//
+// Updatable when the select reads plain columns (or *) of one table without
+// DISTINCT, grouping or joins: select ... from <table> [where ...] [order by ...].
+// Any other select is a read-only snapshot taken at open. A select without
+// ORDER BY lists its rows in rowid order.
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QVector>
 
 #include <memory>
 
 class DbConnection;
+struct SimpleSelect;
 
 class Recordset {
 public:
-    // Opens the SELECT; throws DbError. Selects from one table without DISTINCT
-    // are updatable; others are read-only snapshots.
+    // Opens the SELECT with its parameters bound to '?' markers; throws DbError.
+    // The record set stands on the first row, or at EOF when there is none.
     Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params = {});
 
     bool isOpen() const { return open_; }
-    void close();
+    void close(); // drops an edit that was not updated
 
-    bool eof() const;
-    bool bof() const;
-    int recordCount() const;        // exact, live rows of the keyset
+    bool updatable() const { return !table_.isEmpty(); }
+    QString tableName() const { return table_; }
+
+    bool eof() const;               // also true when closed
+    bool bof() const;               // true when there is no live row (no moving back exists)
+    int recordCount() const;        // exact: live rows of the keyset (a pending AddNew included)
+    // Moving first writes a pending edit (as update() would). Moving skips rows
+    // deleted through this record set; moveNext at EOF stays at EOF.
     void moveFirst();
     void moveNext();
     int absolutePosition() const;   // 0-based index of the current row among live rows, -1 at EOF
 
     QStringList fieldNames() const { return columns_; }
-    // Value of a column of the current row (by name, letter case ignored).
-    // Throws DbError at EOF or for an unknown column.
+    bool hasField(const QString& column) const { return columnIndex(column) >= 0; }
+    // Value of a column of the current row (by name, letter case ignored): the
+    // edit buffer's value when one was set, otherwise read from the file now.
+    // A row that another record set deleted reads as Null. Throws DbError at
+    // EOF, on a row deleted through this record set, or for an unknown column.
     QVariant field(const QString& column) const;
-    QString text(const QString& column) const; // Null gives an empty text
-    void setField(const QString& column, const QVariant& value); // into the edit buffer
+    // The value as text: Null gives an empty text, numbers are written the
+    // VB way (NumberText).
+    QString text(const QString& column) const;
+    // Into the edit buffer. A text put into a number column must pass the
+    // number test (IsNumeric; an empty text is no number, a null QVariant
+    // stores Null); a number put into a text column is stored as NumberText.
+    // Throws DbError for a text that is no number, when read-only, or at EOF.
+    void setField(const QString& column, const QVariant& value);
 
     void addNew();        // appends an empty row that becomes current
-    void update();        // writes the edit buffer (insert for a new row)
-    void cancelUpdate();
+    void update();        // writes the edit buffer (insert for a new row); no-op when nothing is pending; throws DbError
+    void cancelUpdate();  // drops the edit buffer (and a new row not yet written)
     void deleteCurrent(); // deletes the current row at once; moving skips it
 
 private:
-    // (members are private to the implementation)
+    enum class Affinity { Text, Number, Other };
     struct Row {
         qint64 rowid = 0;
         bool deleted = false;
     };
     std::shared_ptr<DbConnection> db_;
     QString table_;             // empty when not updatable
+    QString rowSql_;            // reads one row by rowid
     QStringList columns_;
+    QStringList targets_;       // table column behind each result column (may be empty)
+    QHash<QString, Affinity> affinity_; // by lower-case table column name
     QVector<Row> rows_;
     QVector<QVariantList> snapshot_; // values when not updatable
     int pos_ = 0;
+    int posBeforeAdd_ = 0;
     bool open_ = false;
     bool adding_ = false;
-    QHash<QString, QVariant> edits_;
+    QHash<int, QVariant> edits_;     // by result column index
+
+    // The last row read from the file, reused while the connection made no change.
+    mutable qint64 cachedRowid_ = -1;
+    mutable qint64 cachedChanges_ = -1;
+    mutable quint64 cachedGeneration_ = 0;
+    mutable QVariantList cachedValues_;
+
     int columnIndex(const QString& column) const;
     void skipDeleted();
+    void requireCurrent() const;
+    void requireUpdatable() const;
+    void flushEdit();
+    QVariant valueFor(int column, const QVariant& value) const;
+    void readKeyset(const QString& sql, const QVariantList& params, const SimpleSelect& select);
+    void readSnapshot(const QString& sql, const QVariantList& params);
 };

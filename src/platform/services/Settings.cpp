@@ -52,7 +52,12 @@ QString ValueFrom(const QString& iniPath, const QString& key, const QString& fal
         return fallback;
     QSettings ini(iniPath, QSettings::IniFormat);
     const QVariant v = ini.value(key);
-    return v.isValid() ? v.toString() : fallback;
+    if (!v.isValid())
+        return fallback;
+    // An unquoted comma makes QSettings read a list; the setting is the whole text.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
 }
 
 } // namespace Settings

@@ -1,0 +1,149 @@
+#include "data/DbConnection.h"
+
+#include "data/SqlStatement.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QFileInfo>
+
+namespace {
+
+// A text as an SQL string literal: quotes doubled, so any key is taken literally.
+QString SqlLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+void RunAll(sqlite3* db, const QString& sql)
+{
+    SqlStatement statement(db, sql);
+    while (statement.step()) {
+    }
+}
+
+} // namespace
+
+std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, const QString& key, int flags)
+{
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+    // The connection owns the handle from here, so every failure below closes it.
+    std::shared_ptr<DbConnection> connection(new DbConnection(raw, path));
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(raw, QStringLiteral("无法打开数据库文件 %1").arg(path));
+    sqlite3_busy_timeout(raw, 2000);
+
+    RunAll(raw, QStringLiteral("PRAGMA key = ") + SqlLiteral(key));
+
+    // Without SQLCipher the key pragma is silently ignored: insist on it.
+    SqlStatement version(raw, QStringLiteral("PRAGMA cipher_version"));
+    if (!version.step() || version.value(0).toString().isEmpty())
+        throw DbError(QStringLiteral("数据库引擎不支持加密（缺少 SQLCipher）"));
+
+    // The first real read decrypts page 1: a wrong key, a plain SQLite file or
+    // any other file fails here.
+    try {
+        RunAll(raw, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError& e) {
+        throw DbError(QStringLiteral("密码错误或不是本程序的数据库文件（%1）").arg(e.description()));
+    }
+    return connection;
+}
+
+std::shared_ptr<DbConnection> DbConnection::open(const QString& path, const QString& key)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DbError(QStringLiteral("数据库文件不存在：%1").arg(path));
+    if (!info.isFile())
+        throw DbError(QStringLiteral("不是数据库文件：%1").arg(path));
+    if (info.size() == 0)
+        throw DbError(QStringLiteral("数据库文件是空的：%1").arg(path));
+    // No SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew.
+    return openHandle(path, key, SQLITE_OPEN_READWRITE);
+}
+
+std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QString& key)
+{
+    if (QFileInfo::exists(path))
+        throw DbError(QStringLiteral("文件已存在：%1").arg(path));
+    auto connection = openHandle(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Write the (encrypted) first page at once, so the new file is never empty.
+    connection->execute(QStringLiteral("PRAGMA user_version = 1"));
+    return connection;
+}
+
+DbConnection::~DbConnection() { close(); }
+
+void DbConnection::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void DbConnection::execute(const QString& sql, const QVariantList& params)
+{
+    ++generation_;
+    SqlStatement statement(db_, sql);
+    statement.bind(params);
+    while (statement.step()) {
+    }
+}
+
+QList<QVariantList> DbConnection::query(const QString& sql, const QVariantList& params, QStringList* columnNames)
+{
+    ++generation_;
+    SqlStatement statement(db_, sql);
+    statement.bind(params);
+    const int count = statement.columnCount();
+    if (columnNames) {
+        columnNames->clear();
+        for (int i = 0; i < count; ++i)
+            columnNames->append(statement.columnName(i));
+    }
+    QList<QVariantList> rows;
+    while (statement.step()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(statement.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+qint64 DbConnection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+namespace {
+int g_savepointCounter = 0;
+}
+
+DbTransaction::DbTransaction(DbConnection& db)
+    : db_(db), name_(QStringLiteral("bp_tx_%1").arg(++g_savepointCounter))
+{
+    db_.execute(QStringLiteral("SAVEPOINT ") + name_);
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (done_ || !db_.isOpen())
+        return;
+    try {
+        db_.execute(QStringLiteral("ROLLBACK TO ") + name_);
+        db_.execute(QStringLiteral("RELEASE ") + name_);
+    } catch (...) {
+        // Nothing sensible is left to do in a destructor.
+    }
+}
+
+void DbTransaction::commit()
+{
+    if (done_)
+        return;
+    db_.execute(QStringLiteral("RELEASE ") + name_);
+    done_ = true;
+}

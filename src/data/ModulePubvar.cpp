@@ -1,0 +1,92 @@
+#include "data/ModulePubvar.h"
+
+#include "data/DbConnection.h"
+#include "data/Recordset.h"
+#include "platform/services/MsgBox.h"
+#include "platform/services/Settings.h"
+
+namespace ModulePubvar {
+
+std::shared_ptr<::DbConnection> DbConnection;
+QString CurrentUser;
+std::array<QString, 21> MoneyUnitChars;
+
+void FillMoneyUnitChars()
+{
+    MoneyUnitChars.fill(QString());
+    MoneyUnitChars[2] = QStringLiteral("拾");
+    MoneyUnitChars[3] = QStringLiteral("佰");
+    MoneyUnitChars[4] = QStringLiteral("仟");
+    MoneyUnitChars[5] = QStringLiteral("万");
+    MoneyUnitChars[6] = QStringLiteral("拾");
+    MoneyUnitChars[7] = QStringLiteral("佰");
+    MoneyUnitChars[8] = QStringLiteral("仟");
+    MoneyUnitChars[9] = QStringLiteral("亿");
+}
+
+} // namespace ModulePubvar
+
+std::shared_ptr<DbConnection> OpenDatabaseConnection()
+{
+    return DbConnection::open(Settings::DatabasePath(), Settings::DatabaseKey());
+}
+
+namespace {
+
+bool IsSelectWord(const QString& word)
+{
+    static const QString select = QStringLiteral("select");
+    if (word.size() != select.size())
+        return false;
+    for (int i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        if (c.unicode() > 127 || c.toLower() != select.at(i))
+            return false;
+    }
+    return true;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    int start = 0;
+    int end = int(text.size());
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params)
+{
+    try {
+        const std::shared_ptr<DbConnection>& db = ModulePubvar::DbConnection;
+        if (!db || !db->isOpen())
+            throw DbError(QStringLiteral("数据库连接未打开"));
+        const QString firstWord = sql.section(QLatin1Char(' '), 0, 0);
+        if (IsSelectWord(firstWord))
+            return std::make_unique<Recordset>(db, TrimBlanks(sql), params);
+        db->execute(sql, params);
+        return nullptr;
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("查询错误：") + e.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("查询错误：") + QString::fromUtf8(e.what()), MsgButtons::OkOnly, MsgIcon::None,
+               AppTitle());
+    }
+    return nullptr;
+}
+
+bool ValueExistsInRecordset(const QString& value, Recordset& rs, const QString& column)
+{
+    bool found = false;
+    while (!rs.eof()) {
+        const QVariant v = rs.field(column);
+        if (v.isValid() && !v.isNull() && rs.text(column) == value)
+            found = true;
+        rs.moveNext();
+    }
+    return found;
+}

@@ -1,0 +1,42 @@
+#include "data/PasswordHash.h"
+
+#include <sodium.h>
+
+#include <QByteArray>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+bool Ready()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+} // namespace
+
+QString HashPassword(const QString& clearText)
+{
+    if (!Ready())
+        throw std::runtime_error("libsodium could not be initialised");
+    const QByteArray clear = clearText.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, clear.constData(), static_cast<unsigned long long>(clear.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw std::runtime_error("password hashing failed (out of memory)");
+    return QString::fromLatin1(out);
+}
+
+bool VerifyPassword(const QString& clearText, const QString& hash)
+{
+    if (!Ready() || hash.isEmpty())
+        return false;
+    const QByteArray stored = hash.toLatin1();
+    if (stored.size() >= int(crypto_pwhash_STRBYTES) || !stored.startsWith("$argon2"))
+        return false;
+    char buffer[crypto_pwhash_STRBYTES] = {};
+    std::memcpy(buffer, stored.constData(), size_t(stored.size()));
+    const QByteArray clear = clearText.toUtf8();
+    return crypto_pwhash_str_verify(buffer, clear.constData(), static_cast<unsigned long long>(clear.size())) == 0;
+}

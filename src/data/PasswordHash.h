@@ -1,0 +1,11 @@
+#pragma once
+// Login passwords are stored as Argon2id hashes (libsodium), never as clear text.
+#include <QString>
+
+// A new salted Argon2id hash of the password (interactive limits), as the
+// self-describing text "$argon2id$...". Throws std::runtime_error only when
+// hashing itself fails (out of memory).
+QString HashPassword(const QString& clearText);
+// True when the clear text matches the hash. False for an empty or malformed
+// hash; never throws. Letter case is significant.
+bool VerifyPassword(const QString& clearText, const QString& hash);

@@ -1,0 +1,37 @@
+#pragma once
+// One prepared SQLite statement, finalized when it goes out of scope. Used
+// inside the data layer only; callers go through DbConnection and Recordset.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqlStatement {
+public:
+    // Prepares exactly one statement; throws DbError for an empty text, for
+    // more than one statement, on a closed connection and on any SQL error.
+    SqlStatement(sqlite3* db, const QString& sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    // Binds the values to the '?' markers in order; their number must match.
+    void bind(const QVariantList& params);
+    // Steps once: true when a row is ready, false when done; throws DbError.
+    bool step();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    // The table column a result column comes from (empty for an expression).
+    QString originName(int i) const;
+    QVariant value(int i) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Throws DbError with the connection's last error message.
+[[noreturn]] void ThrowSqliteError(sqlite3* db, const QString& context = {});

@@ -1,0 +1,58 @@
+#include "platform/services/MsgBox.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptedMsgBox, RecordsEveryBoxExactly)
+{
+    ScriptedMsgBox boxes;
+    MsgBox(QStringLiteral("是否保存记录"), MsgButtons::OkCancel, MsgIcon::Question, QStringLiteral("澄川支票打印"));
+    MsgBox(QStringLiteral("查询错误：x"));
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("是否保存记录"));
+    EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("澄川支票打印"));
+    // A box that names no title carries the program's own; OK only, no icon.
+    EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("澄川票据打印软件"));
+    EXPECT_EQ(boxes.shown()[1].buttons, MsgButtons::OkOnly);
+    EXPECT_EQ(boxes.shown()[1].icon, MsgIcon::None);
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("是否保存记录"), QStringLiteral("查询错误：x")}));
+    EXPECT_EQ(AppTitle(), QStringLiteral("澄川票据打印软件"));
+}
+
+TEST(ScriptedMsgBox, AnswersInTurnThenOk)
+{
+    ScriptedMsgBox boxes;
+    boxes.setNextAnswer(MsgResult::Cancel);
+    boxes.setNextAnswer(MsgResult::Ok);
+    boxes.setNextAnswer(MsgResult::Cancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("1"), MsgButtons::OkCancel), MsgResult::Cancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("2"), MsgButtons::OkCancel), MsgResult::Ok);
+    EXPECT_EQ(MsgBox(QStringLiteral("3"), MsgButtons::OkCancel), MsgResult::Cancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("4"), MsgButtons::OkCancel), MsgResult::Ok);
+    EXPECT_EQ(boxes.shown().size(), 4);
+
+    boxes.setNextAnswer(MsgResult::Cancel);
+    boxes.clear();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(MsgBox(QStringLiteral("5"), MsgButtons::OkCancel), MsgResult::Ok); // clear() dropped the answer
+}
+
+TEST(ScriptedMsgBox, TheLatestDoubleTakesTheBoxes)
+{
+    ScriptedMsgBox outer;
+    {
+        ScriptedMsgBox inner;
+        MsgBox(QStringLiteral("inner"));
+        EXPECT_EQ(inner.texts(), QStringList{QStringLiteral("inner")});
+    }
+    EXPECT_TRUE(outer.shown().isEmpty());
+    SetMsgBoxService(&outer);
+    MsgBox(QStringLiteral("outer"));
+    EXPECT_EQ(outer.texts(), QStringList{QStringLiteral("outer")});
+}
+
+} // namespace
