@@ -1,0 +1,73 @@
+#include "tools/frmCalender.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/services/Clock.h"
+#include "tools/LunarCalendar.h"
+
+#include <QCalendarWidget>
+#include <QLocale>
+
+namespace {
+const QList<ControlSpec> kControls = {
+    {"Lbl_Calender", ControlKind::Label, 600, 3000, 2415, 375, "转换后所得的农历："},
+    {"Txt_Calender", ControlKind::TextBox, 480, 3720, 4095, 495, ""},
+    // The close area in the top right corner: a click closes the window.
+    {"Label1", ControlKind::Label, 4800, 0, 495, 495, ""},
+};
+} // namespace
+
+frmCalender::frmCalender(QWidget* parent)
+    : VbForm(parent)
+{
+    setObjectName(QStringLiteral("frmCalender"));
+    setWindowTitle(QStringLiteral("农历工具"));
+    setClientSizeTwips(4995, 4725);
+
+    m_monthView = new QCalendarWidget(this);
+    m_monthView->setObjectName(QStringLiteral("MonthView1"));
+    m_monthView->setGeometry(TwipsRect(480, 360, 4065, 2370));
+    // Month and weekday names in Chinese, as the rest of the window.
+    m_monthView->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_monthView->setDateRange(EarliestDate(), LatestDate());
+
+    buildControls(kControls);
+    auto* caption = control<VbLabel>("Lbl_Calender");
+    caption->setFontSize(12);
+    caption->setFontBold(true);
+    auto* text = control<VbTextBox>("Txt_Calender");
+    text->setFontSize(9.75f);
+    text->setFontBold(true);
+    auto* closeLabel = control<VbLabel>("Label1");
+    closeLabel->setTransparent(true);
+
+    // Only a click on a date converts; paging to another month does not.
+    connect(m_monthView, &QCalendarWidget::clicked, this, &frmCalender::MonthView1_DateClick);
+    connect(closeLabel, &VbLabel::Click, this, &frmCalender::Label1_Click);
+
+    Form_Load();
+}
+
+QDate frmCalender::EarliestDate() { return LunarCalendar::FirstDate(); }
+
+QDate frmCalender::LatestDate() { return QDate(2100, 12, 31); }
+
+void frmCalender::Form_Load()
+{
+    // A today outside the offered dates opens on the nearest one the calendar offers.
+    const QDate today = Clock::Today();
+    m_monthView->setSelectedDate(qBound(EarliestDate(), today, LatestDate()));
+    ShowLunarDate();
+}
+
+void frmCalender::MonthView1_DateClick() { ShowLunarDate(); }
+
+void frmCalender::Label1_Click() { Unload(); }
+
+void frmCalender::ShowLunarDate()
+{
+    // Always the calendar's own date; a date without a lunar date leaves an empty text.
+    control<VbTextBox>("Txt_Calender")->setText(LunarCalendar::LunarDateText(m_monthView->selectedDate()));
+}
