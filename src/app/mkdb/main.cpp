@@ -6,6 +6,7 @@
 // The key and the administrator's password come from settings.ini beside the
 // database file (database/key, login/defaultAdminPassword), with the defaults.
 #include "data/DbConnection.h"
+#include "bills/cheque/ChequeKind.h"
 #include "data/Schema.h"
 #include "platform/services/Settings.h"
 
@@ -55,8 +56,8 @@ int main(int argc, char** argv)
         CreateSchema(*db);
         SeedMasterData(*db, adminPassword);
 
-        // ---- Template seeding: the first rows of the bill-template tables ----
-        // (wired in by the template engine; nothing here yet)
+        // The first rows of the bill-template tables: each kind's mother template.
+        SeedTemplates(*db);
 
         db->close();
     } catch (const std::exception& e) {

@@ -1,0 +1,96 @@
+#include "platform/print/GbkText.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
+int utf8SequenceLength(unsigned char b)
+{
+    if (b >= 0xF0) return 4;
+    if (b >= 0xE0) return 3;
+    if (b >= 0xC0) return 2;
+    return 1;
+}
+
+// Converts with iconv; an input sequence the target cannot hold is replaced by
+// `replacement` and skipped (skip() tells how many input bytes to step over).
+template <typename Skip>
+QByteArray convert(const char* to, const char* from, const QByteArray& input,
+                   const QByteArray& replacement, Skip skip)
+{
+    QByteArray out;
+    if (input.isEmpty())
+        return out;
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return out;
+
+    char* in = const_cast<char*>(input.constData());
+    size_t inLeft = size_t(input.size());
+    char buffer[256];
+    while (inLeft > 0) {
+        char* o = buffer;
+        size_t oLeft = sizeof buffer;
+        const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buffer, int(sizeof buffer - oLeft));
+        if (r != size_t(-1))
+            continue;
+        if (errno == E2BIG)
+            continue;
+        // EILSEQ or EINVAL (a sequence cut at the end): replace and step over.
+        out.append(replacement);
+        const size_t n = std::min(inLeft, size_t(skip(in, inLeft)));
+        in += n;
+        inLeft -= n;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+QByteArray ToGbk(const QString& text)
+{
+    return convert("GBK", "UTF-8", text.toUtf8(), QByteArray("?"),
+                   [](const char* p, size_t) { return utf8SequenceLength(static_cast<unsigned char>(*p)); });
+}
+
+QString FromGbk(const QByteArray& bytes)
+{
+    const QByteArray utf8 = convert("UTF-8", "GBK", bytes, QByteArray("\xEF\xBF\xBD"),
+                                    [](const char* p, size_t left) {
+                                        const auto b = static_cast<unsigned char>(*p);
+                                        return (b >= 0x81 && b <= 0xFE && left >= 2) ? 2 : 1;
+                                    });
+    return QString::fromUtf8(utf8);
+}
+
+int GbkLength(const QString& text) { return int(ToGbk(text).size()); }
+
+QByteArray GbkPrefix(const QByteArray& bytes, int byteCount)
+{
+    if (byteCount <= 0)
+        return {};
+    const int limit = std::min<int>(byteCount, int(bytes.size()));
+    int i = 0;
+    while (i < limit) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        // 0x81..0xFE open a two-byte character; 0x00..0x80 stand alone
+        // (0x80 is the euro sign of the code page).
+        const int width = (b >= 0x81 && b <= 0xFE) ? 2 : 1;
+        if (i + width > limit)
+            break;
+        i += width;
+    }
+    return bytes.left(i);
+}
+
+QString GbkLeft(const QString& text, int byteCount)
+{
+    return FromGbk(GbkPrefix(ToGbk(text), byteCount));
+}

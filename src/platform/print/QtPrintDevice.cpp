@@ -1,0 +1,177 @@
+#include "platform/print/QtPrintDevice.h"
+
+#include "platform/print/GbkText.h"
+#include "platform/services/Settings.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr FontHandle kStockFont = 1;
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+} // namespace
+
+QtPrintDevice::QtPrintDevice(QPrinter& printer)
+    : printer_(&printer), family_(Settings::PrintFontFamily()), nextHandle_(kStockFont + 1),
+      selected_(kStockFont)
+{
+    printer_->setFullPage(false);
+    PrintFont stock;
+    stock.face = kSansSerif;
+    fonts_.insert(kStockFont, stock);
+    // Pin the face the forms ask for to one installed family, so the output
+    // does not depend on fontconfig's choice of a fallback.
+    if (!QFont::substitutes(kSansSerif).contains(family_))
+        QFont::insertSubstitution(kSansSerif, family_);
+}
+
+std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& fileName, int dpi)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(fileName);
+    printer->setResolution(dpi);
+    // A file has no unprintable border: the origin is the paper's corner.
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    auto device = std::make_unique<QtPrintDevice>(*printer);
+    device->owned_ = std::move(printer);
+    return device;
+}
+
+QtPrintDevice::~QtPrintDevice() = default;
+
+int QtPrintDevice::dpiX() const { return printer_->logicalDpiX(); }
+int QtPrintDevice::dpiY() const { return printer_->logicalDpiY(); }
+
+void QtPrintDevice::setPaper(PaperSize paper)
+{
+    printer_->setPageSize(QPageSize(paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4));
+}
+
+void QtPrintDevice::setOrientation(PageOrientation orientation)
+{
+    printer_->setPageOrientation(orientation == PageOrientation::Landscape
+                                     ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool QtPrintDevice::beginPage()
+{
+    if (open_) {
+        error_ = QStringLiteral("打印页面已经打开。");
+        return false;
+    }
+    if (!printer_->isValid()) {
+        error_ = QStringLiteral("打印机不可用。");
+        return false;
+    }
+    page_.clear();
+    open_ = true;
+    return true;
+}
+
+FontHandle QtPrintDevice::createFont(const PrintFont& font)
+{
+    const FontHandle handle = nextHandle_++;
+    fonts_.insert(handle, font);
+    return handle;
+}
+
+FontHandle QtPrintDevice::selectObject(FontHandle font)
+{
+    if (!fonts_.contains(font))
+        return 0;
+    const FontHandle previous = selected_;
+    selected_ = font;
+    return previous;
+}
+
+bool QtPrintDevice::deleteObject(FontHandle font)
+{
+    if (font == kStockFont || font == selected_ || !fonts_.contains(font))
+        return false;
+    fonts_.remove(font);
+    return true;
+}
+
+bool QtPrintDevice::textOut(int x, int y, const QString& text, int byteCount)
+{
+    if (!open_) {
+        error_ = QStringLiteral("打印页面尚未打开。");
+        return false;
+    }
+    page_.append({x, y, GbkLeft(text, byteCount), fonts_.value(selected_)});
+    return true;
+}
+
+QFont QtPrintDevice::qtFont(const PrintFont& record) const
+{
+    QFont font;
+    const QString face = record.face.trimmed();
+    if (face.isEmpty() || face.compare(kSansSerif, Qt::CaseInsensitive) == 0)
+        font.setFamilies({family_});
+    else
+        font.setFamilies({face});
+    font.setWeight(record.weight <= 0 ? QFont::Normal
+                                      : QFont::Weight(std::clamp(record.weight, 1, 1000)));
+    if (record.height < 0) {
+        font.setPixelSize(-record.height);
+    } else if (record.height > 0) {
+        // A positive height asks for the cell (ascent + descent) height.
+        font.setPixelSize(record.height);
+        const QFontMetricsF fm(font, printer_);
+        const double cell = fm.ascent() + fm.descent();
+        if (cell > 0)
+            font.setPixelSize(std::max(1, int(std::lround(record.height * record.height / cell))));
+    } else {
+        font.setPixelSize(std::max(1, int(std::lround(10.0 * dpiY() / 72.0))));
+    }
+    return font;
+}
+
+bool QtPrintDevice::endDocument()
+{
+    if (!open_) {
+        error_ = QStringLiteral("打印页面尚未打开。");
+        return false;
+    }
+    open_ = false;
+    QPainter painter;
+    if (!painter.begin(printer_)) {
+        error_ = QStringLiteral("无法开始打印，请检查打印机。");
+        page_.clear();
+        return false;
+    }
+    for (const TextItem& item : page_) {
+        if (item.text.isEmpty())
+            continue;
+        painter.setFont(qtFont(item.font));
+        const double ascent = painter.fontMetrics().ascent();
+        painter.save();
+        // The cell's top-left corner is the anchor; an escapement turns the
+        // text about it, counter-clockwise on the page.
+        painter.translate(item.x, item.y);
+        if (item.font.escapement != 0)
+            painter.rotate(-item.font.escapement / 10.0);
+        painter.drawText(QPointF(0, ascent), item.text);
+        painter.restore();
+    }
+    page_.clear();
+    const bool ended = painter.end();
+    if (!ended || printer_->printerState() == QPrinter::Error) {
+        error_ = QStringLiteral("打印机没有完成打印。");
+        return false;
+    }
+    return true;
+}
+
+void QtPrintDevice::abort()
+{
+    page_.clear();
+    open_ = false;
+}

@@ -1,0 +1,295 @@
+// The field-table engine on a small form of its own: both directions, the
+// print options, the font sequence, the checks before the page is opened and
+// the failures after it.
+#include "bills/common/FieldPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
+
+#include <gtest/gtest.h>
+
+using Kind = PrintCall::Kind;
+
+namespace {
+
+const QString kDotMatrix = QStringLiteral("针式打印机_横向靠左进纸");
+const QString kLaser = QStringLiteral("激光打印机_纵向居中进纸");
+const QString kPayee15 = QStringLiteral("北京市朝阳区建国路八十八号甲座");
+
+PrintPath samplePath(PathDirection direction)
+{
+    const QStringList counterfoil{QStringLiteral("ChK_Counterfoil")};
+    PrintPath path;
+    path.name = QStringLiteral("sample");
+    path.direction = direction;
+    path.wholeLeftColumn = QStringLiteral("整体与左");
+    path.wholeTopColumn = QStringLiteral("整体与上");
+    path.pages = {{kDotMatrix, PaperSize::A3, PageOrientation::Portrait},
+                  {kLaser, PaperSize::A4, PageOrientation::Landscape}};
+    path.steps = {
+        PrintStep::font(10),
+        PrintStep::text("附加信息", "Txt_Info", "附加信息与左", "附加信息与上", 28,
+                        ByteCountRule::TwiceChars).onlyWhen(counterfoil),
+        PrintStep::fontFrom("收款人字体大小").onlyWhen(counterfoil),
+        PrintStep::twoLines("收款人", "Txt_Payee", "收款人每行字数", "收款人与左", "收款人与上",
+                            4.8, 36, 41).onlyWhen(counterfoil),
+        PrintStep::font(10).onlyWhen(counterfoil),
+        PrintStep::text("月", "Lbl_Month", "月与左", "日期与上", 7, ByteCountRule::TwiceChars)
+            .onlyWhen({"Chk_Date"}).nudgeWhenShort(2, 3),
+        PrintStep::fontFrom("大写字体大小", true).onlyWhen({"Chk_Capital"}),
+        PrintStep::twoLines("大写", "Lbl_Money", "大写每行字数", "大写与左", "大写与上", 9.2,
+                            28, 41).onlyWhen({"Chk_Capital"}),
+        PrintStep::font(10),
+        PrintStep::digitBoxes("小写", "Txt_Money", "小写与左", "小写与上", "小写间距", 0.9,
+                              "Check_FK").onlyWhen({"Chk_Lower"}),
+        PrintStep::text("用途", "Lbl_Purpose", "用途与左", "用途与上", 28,
+                        ByteCountRule::TwiceChars),
+        PrintStep::fontFrom("密码字体大小"),
+        PrintStep::characterBoxes("密码", "Txt_Psd", "密码与左", "密码与上", "密码间距"),
+    };
+    return path;
+}
+
+struct Out {
+    int x;
+    int y;
+    QString drawn;
+    int height;
+    int weight;
+    bool operator==(const Out&) const = default;
+};
+
+void PrintTo(const Out& o, std::ostream* os)
+{
+    *os << "(" << o.x << "," << o.y << " '" << o.drawn.toStdString() << "' h" << o.height
+        << " w" << o.weight << ")";
+}
+
+class FieldPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QList<std::pair<const char*, double>> numbers{
+            {"整体与左", -1.5}, {"整体与上", 2},
+            {"附加信息与左", 5}, {"附加信息与上", 8},
+            {"收款人与左", 20}, {"收款人与上", 30}, {"收款人字体大小", 12}, {"收款人每行字数", 12},
+            {"月与左", 50}, {"日期与上", 10},
+            {"大写与左", 70}, {"大写与上", 20}, {"大写字体大小", 14}, {"大写每行字数", 10},
+            {"小写与左", 100}, {"小写与上", 40}, {"小写间距", 2.5},
+            {"用途与左", 15}, {"用途与上", 60},
+            {"密码与左", 60}, {"密码与上", 50}, {"密码间距", 3}, {"密码字体大小", 12}};
+        for (const auto& [column, value] : numbers)
+            source.setNumber(QString::fromUtf8(column), value);
+        source.setText("Txt_Info", "ABC");
+        source.setText("Txt_Payee", kPayee15);
+        source.setText("Lbl_Month", "零伍");
+        source.setText("Lbl_Money", "壹拾贰元伍角整");
+        source.setText("Txt_Money", "12.5");
+        source.setText("Lbl_Purpose", "货款");
+        source.setText("Txt_Psd", "123456");
+        for (const char* option : {"ChK_Counterfoil", "Chk_Date", "Chk_Capital", "Chk_Lower"})
+            source.setOption(option, true);
+    }
+
+    PrintPathResult run(PathDirection direction, const QString& type = kDotMatrix)
+    {
+        return RunPrintPath(samplePath(direction), type, source, device);
+    }
+
+    QList<Out> outputs() const
+    {
+        QList<Out> out;
+        for (const PrintCall& c : device.textOuts())
+            out.append({c.x, c.y, c.drawnText, c.font.height, c.font.weight});
+        return out;
+    }
+
+    void expectFontsReleased() const
+    {
+        EXPECT_TRUE(device.liveFonts().isEmpty());
+        EXPECT_EQ(device.selectedFont(), RecordingPrintDevice::StockFont);
+    }
+
+    MapFieldSource source;
+    RecordingPrintDevice device{600, 600};
+};
+
+TEST_F(FieldPrinterTest, UprightAddsTheWholeOffsetAndStepsDownAndRight)
+{
+    const PrintPathResult result = run(PathDirection::Upright);
+    ASSERT_EQ(result.status, PrintPathResult::Status::Printed) << result.message().toStdString();
+    const QString payee1 = kPayee15.left(12), payee2 = kPayee15.right(3);
+    EXPECT_EQ(outputs(), (QList<Out>{
+        {70, 200, "ABC   ", -83, 0},                  // (5 - 1.5, 8 + 2)
+        {370, 640, payee1, -100, 0},                  // 12-point payee
+        {370, 736, payee2, -100, 0},                  // 4.8 lower
+        {1030, 240, "零伍", -83, 0},                   // two characters: 3 to the right
+        {1370, 440, "壹拾贰元伍角整", -117, 700},      // bold capitals
+        {1370, 624, "", -117, 700},                   // empty second line, 9.2 lower
+        {1970, 840, "0", -83, 0}, {1920, 840, "5", -83, 0},
+        {1870, 840, "2", -83, 0}, {1820, 840, "1", -83, 0},
+        {1752, 840, "￥", -83, 0},                     // one spacing and 0.9 left of the 1
+        {270, 1240, "货款", -83, 0},
+        {1170, 1040, "1", -100, 0}, {1230, 1040, "2", -100, 0}, {1290, 1040, "3", -100, 0},
+        {1350, 1040, "4", -100, 0}, {1410, 1040, "5", -100, 0}, {1470, 1040, "6", -100, 0}}));
+    for (const PrintCall& c : device.textOuts()) {
+        EXPECT_EQ(c.font.escapement, 0);
+        EXPECT_EQ(c.font.face, QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(c.font.charset, 134);
+    }
+    const QList<PrintCall> calls = device.calls();
+    EXPECT_EQ(calls.first().kind, Kind::SetPaper);
+    EXPECT_EQ(calls.first().paper, PaperSize::A3);
+    EXPECT_EQ(calls.at(1).orientation, PageOrientation::Portrait);
+    EXPECT_EQ(calls.at(2).kind, Kind::BeginPage);
+    EXPECT_EQ(calls.last().kind, Kind::EndDocument);
+    EXPECT_TRUE(device.ended());
+    expectFontsReleased();
+}
+
+TEST_F(FieldPrinterTest, InvertedSubtractsTheWholeOffsetAndStepsTheOtherWay)
+{
+    const PrintPathResult result = run(PathDirection::Inverted, kLaser);
+    ASSERT_EQ(result.status, PrintPathResult::Status::Printed);
+    const QString payee1 = kPayee15.left(12), payee2 = kPayee15.right(3);
+    EXPECT_EQ(outputs(), (QList<Out>{
+        {130, 120, "ABC   ", -83, 0},                 // (5 + 1.5, 8 - 2)
+        {430, 560, payee1, -100, 0},
+        {430, 464, payee2, -100, 0},                  // 4.8 higher
+        {970, 160, "零伍", -83, 0},                    // 3 to the left
+        {1430, 360, "壹拾贰元伍角整", -117, 700},
+        {1430, 176, "", -117, 700},                   // 9.2 higher
+        {2030, 760, "0", -83, 0}, {2080, 760, "5", -83, 0},
+        {2130, 760, "2", -83, 0}, {2180, 760, "1", -83, 0},
+        {2248, 760, "￥", -83, 0},                     // one spacing and 0.9 right of the 1
+        {330, 1160, "货款", -83, 0},
+        {1230, 960, "1", -100, 0}, {1170, 960, "2", -100, 0}, {1110, 960, "3", -100, 0},
+        {1050, 960, "4", -100, 0}, {990, 960, "5", -100, 0}, {930, 960, "6", -100, 0}}));
+    for (const PrintCall& c : device.callsOf(Kind::CreateFont))
+        EXPECT_EQ(c.font.escapement, 1800);
+    EXPECT_EQ(device.paper(), PaperSize::A4);
+    EXPECT_EQ(device.orientation(), PageOrientation::Landscape);
+    expectFontsReleased();
+}
+
+TEST_F(FieldPrinterTest, FontSequenceFollowsTheTable)
+{
+    source.setText("Txt_Psd", "");
+    ASSERT_EQ(run(PathDirection::Upright).status, PrintPathResult::Status::Printed);
+    QList<int> heights;
+    QList<int> weights;
+    for (const PrintCall& c : device.callsOf(Kind::CreateFont)) {
+        heights << c.font.height;
+        weights << c.font.weight;
+    }
+    // 10, payee 12, back to 10, capitals 14 bold, 10, password 12 (made also
+    // when the password is empty)
+    EXPECT_EQ(heights, (QList<int>{-83, -100, -83, -117, -83, -100}));
+    EXPECT_EQ(weights, (QList<int>{0, 0, 0, 700, 0, 0}));
+    EXPECT_EQ(device.callsOf(Kind::DeleteObject).size(), 6);
+    expectFontsReleased();
+}
+
+TEST_F(FieldPrinterTest, OptionsDecideWhichStepsRun)
+{
+    source.setOption("ChK_Counterfoil", false);
+    source.setOption("Chk_Capital", false);
+    source.setOption("Check_FK", true);
+    source.setText("Lbl_Month", "壹拾壹");
+    ASSERT_EQ(run(PathDirection::Upright).status, PrintPathResult::Status::Printed);
+    const QList<Out> out = outputs();
+    ASSERT_EQ(out.size(), 9);
+    EXPECT_EQ(out[0], (Out{970, 240, "壹拾壹", -83, 0})) << "three characters print at the column";
+    EXPECT_EQ(out[1], (Out{1752, 840, "￥", -83, 0})) << "sealed: the mark alone";
+    EXPECT_EQ(out[2].drawn, QStringLiteral("货款"));
+    QList<int> heights;
+    for (const PrintCall& c : device.callsOf(Kind::CreateFont))
+        heights << c.font.height;
+    EXPECT_EQ(heights, (QList<int>{-83, -83, -100}));
+}
+
+TEST_F(FieldPrinterTest, ColumnsAreCheckedBeforeThePageIsOpened)
+{
+    source.clearNumber("收款人字体大小");
+    source.clearNumber("小写间距");
+    source.clearNumber("整体与上");
+    const PrintPathResult result = run(PathDirection::Upright);
+    EXPECT_EQ(result.status, PrintPathResult::Status::MissingValues);
+    EXPECT_EQ(result.missingColumns,
+              (QStringList{"整体与上", "收款人字体大小", "小写间距"}));
+    EXPECT_TRUE(result.message().contains(QStringLiteral("小写间距")));
+    EXPECT_TRUE(device.calls().isEmpty()) << "no page set-up, no page, no font";
+}
+
+TEST_F(FieldPrinterTest, OnlyColumnsThePrintUsesAreRequired)
+{
+    // Not read: the counterfoil (unticked), the boxes of an empty amount and
+    // password, and a characters-per-line column (no value keeps one line).
+    source.setOption("ChK_Counterfoil", false);
+    source.setText("Txt_Money", "");
+    source.setText("Txt_Psd", "   ");
+    for (const char* column : {"附加信息与左", "收款人字体大小", "小写与左", "小写间距",
+                               "密码与左", "密码间距", "大写每行字数"})
+        source.clearNumber(column);
+    EXPECT_TRUE(PrintPathMissingColumns(samplePath(PathDirection::Upright), source).isEmpty());
+    ASSERT_EQ(run(PathDirection::Upright).status, PrintPathResult::Status::Printed);
+    // the password's font is made even with no password
+    source.clearNumber("密码字体大小");
+    EXPECT_EQ(PrintPathMissingColumns(samplePath(PathDirection::Upright), source),
+              QStringList{"密码字体大小"});
+}
+
+TEST_F(FieldPrinterTest, PrinterTypeOutsideThePathTouchesNothing)
+{
+    for (const QString& type : {QString(), QStringLiteral("喷墨打印机_纵向居中进纸"),
+                                kLaser + QStringLiteral(" ")}) {
+        EXPECT_EQ(run(PathDirection::Upright, type).status, PrintPathResult::Status::NotServed);
+        EXPECT_TRUE(run(PathDirection::Upright, type).message().isEmpty());
+    }
+    EXPECT_TRUE(device.calls().isEmpty());
+}
+
+TEST_F(FieldPrinterTest, FailureAfterThePageIsOpenedAbandonsTheJob)
+{
+    device.failCall(Kind::TextOut, 3);
+    const PrintPathResult result = run(PathDirection::Upright);
+    EXPECT_EQ(result.status, PrintPathResult::Status::Failed);
+    EXPECT_FALSE(result.message().isEmpty());
+    EXPECT_TRUE(device.aborted());
+    EXPECT_TRUE(device.callsOf(Kind::EndDocument).isEmpty());
+    EXPECT_EQ(device.textOuts().size(), 3) << "nothing is drawn after the failure";
+    expectFontsReleased();
+}
+
+TEST_F(FieldPrinterTest, FailuresOfBeginAndEndAreReported)
+{
+    device.failCall(Kind::BeginPage);
+    EXPECT_EQ(run(PathDirection::Upright).status, PrintPathResult::Status::Failed);
+    EXPECT_TRUE(device.textOuts().isEmpty());
+    EXPECT_TRUE(device.callsOf(Kind::CreateFont).isEmpty());
+
+    RecordingPrintDevice second;
+    second.failCall(Kind::EndDocument);
+    const PrintPathResult result =
+        RunPrintPath(samplePath(PathDirection::Upright), kLaser, source, second);
+    EXPECT_EQ(result.status, PrintPathResult::Status::Failed);
+    EXPECT_FALSE(second.ended());
+}
+
+TEST_F(FieldPrinterTest, PlacementAndWholeOffsetAreSummedBeforeRounding)
+{
+    source.setNumber("整体与左", 0.125);
+    source.setNumber("用途与左", 0.125);
+    source.setNumber("整体与上", 0.125);
+    source.setNumber("用途与上", 0.25);
+    device.setDpi(600, 300);
+    ASSERT_EQ(run(PathDirection::Upright).status, PrintPathResult::Status::Printed);
+    for (const PrintCall& c : device.textOuts()) {
+        if (c.text.startsWith(QStringLiteral("货款"))) {
+            EXPECT_EQ(c.x, 5);  // 0.25 x 20, not 2 + 2
+            EXPECT_EQ(c.y, 4);  // 0.375 x 10 = 3.75
+            return;
+        }
+    }
+    FAIL() << "purpose not printed";
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "platform/print/PrinterDialog.h"
+#include "platform/print/RecordingPrintDevice.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrinterDialog, ScriptedAnswersInTurn)
+{
+    ScriptedPrinterDialog dialog;
+    auto own = std::make_shared<RecordingPrintDevice>(1200, 1200);
+    dialog.setNextAnswerOk(300, 150);
+    dialog.setNextAnswerCancel();
+    dialog.setNextAnswerOk(own);
+
+    const std::shared_ptr<PrintDevice> first = ShowPrinterDialog();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->dpiX(), 300);
+    EXPECT_EQ(first->dpiY(), 150);
+    EXPECT_EQ(ShowPrinterDialog(), nullptr);
+    EXPECT_EQ(dialog.lastDevice(), first) << "Cancel leaves the last OK device";
+    EXPECT_EQ(ShowPrinterDialog(), own);
+    EXPECT_EQ(dialog.lastRecording(), own.get());
+    // An empty queue answers OK at 600 dots per inch.
+    const std::shared_ptr<PrintDevice> fallback = ShowPrinterDialog();
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->dpiX(), 600);
+    EXPECT_EQ(dialog.timesShown(), 4);
+}
+
+TEST(PrinterDialog, RealDialogHidesPrintToFile)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    ConfigurePrinterDialog(dialog);
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+}
+
+} // namespace

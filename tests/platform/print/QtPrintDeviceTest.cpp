@@ -1,0 +1,240 @@
+// Prints through Qt into PDF files and reads the text positions back with
+// pdftotext, so the device's frame, fonts and byte counts are checked on the
+// real output.
+#include "platform/print/PdfTextBoxes.h"
+#include "platform/print/QtPrintDevice.h"
+#include "platform/services/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTolerance = 1.0; // points
+
+PrintFont sansSerif(int height, int weight = 0, int escapement = 0)
+{
+    return {height, weight, escapement, QStringLiteral("MS Sans Serif"), 134};
+}
+
+QString pdfFonts(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {file});
+    p.waitForFinished(60000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+class QtPrintDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+    // Reads the one page of a PDF; fails the test when there is none.
+    PdfPage onePage(const QString& pdf)
+    {
+        QString error;
+        const QList<PdfPage> pages = ReadPdfWords(pdf, &error);
+        EXPECT_EQ(pages.size(), 1) << error.toStdString();
+        return pages.isEmpty() ? PdfPage{} : pages.first();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(QtPrintDeviceTest, TextCellTopLeftLandsAtTheDevicePosition)
+{
+    const QString pdf = file(QStringLiteral("cell.pdf"));
+    auto device = QtPrintDevice::toPdf(pdf, 600);
+    EXPECT_EQ(device->dpiX(), 600);
+    EXPECT_EQ(device->dpiY(), 600);
+    EXPECT_NEAR(device->twipsPerPixelY(), 2.4f, 1e-6);
+    device->setPaper(PaperSize::A4);
+    device->setOrientation(PageOrientation::Landscape);
+    ASSERT_TRUE(device->beginPage());
+    ASSERT_GT(device->selectObject(device->createFont(sansSerif(-83))), 0);
+    ASSERT_TRUE(device->textOut(600, 1200, QStringLiteral("ABC中国   "), 10));
+    ASSERT_TRUE(device->textOut(1800, 3000, QStringLiteral("XY"), 2));
+    ASSERT_TRUE(device->endDocument()) << device->errorString().toStdString();
+
+    const PdfPage page = onePage(pdf);
+    EXPECT_NEAR(page.size.width(), 842, kTolerance);
+    EXPECT_NEAR(page.size.height(), 595, kTolerance);
+    const auto word = FindPdfWord(page, QStringLiteral("ABC中国"));
+    ASSERT_TRUE(word);
+    EXPECT_NEAR(word->box.left(), DeviceToPoints(600, 600), kTolerance);
+    EXPECT_NEAR(word->box.top(), DeviceToPoints(1200, 600), kTolerance);
+    // An 83-pixel character height at 600 dpi is a 10-point font.
+    EXPECT_NEAR(word->box.height(), 10 * 1.448, kTolerance) << "Noto CJK cell height";
+    const auto xy = FindPdfWord(page, QStringLiteral("XY"));
+    ASSERT_TRUE(xy);
+    EXPECT_NEAR(xy->box.left(), 216, kTolerance);
+    EXPECT_NEAR(xy->box.top(), 360, kTolerance);
+}
+
+TEST_F(QtPrintDeviceTest, ByteCountEndingInsideAChineseCharacterDropsIt)
+{
+    const QString pdf = file(QStringLiteral("cut.pdf"));
+    auto device = QtPrintDevice::toPdf(pdf, 300);
+    ASSERT_TRUE(device->beginPage());
+    device->selectObject(device->createFont(sansSerif(-42)));
+    ASSERT_TRUE(device->textOut(300, 300, QStringLiteral("中国ABC"), 3));
+    ASSERT_TRUE(device->textOut(300, 600, QStringLiteral("AB中国"), 5));
+    ASSERT_TRUE(device->textOut(300, 900, QStringLiteral("DEFGHI"), 4));
+    ASSERT_TRUE(device->textOut(300, 1200, QStringLiteral("不见"), 0));
+    ASSERT_TRUE(device->endDocument());
+
+    QStringList words;
+    for (const PdfWord& w : onePage(pdf).words)
+        words << w.text;
+    EXPECT_EQ(words, (QStringList{QStringLiteral("中"), QStringLiteral("AB中"), QStringLiteral("DEFG")}));
+}
+
+TEST_F(QtPrintDeviceTest, EscapementTurnsTheTextAboutItsAnchor)
+{
+    const QString pdf = file(QStringLiteral("turned.pdf"));
+    auto device = QtPrintDevice::toPdf(pdf, 600);
+    device->setPaper(PaperSize::A4);
+    device->setOrientation(PageOrientation::Landscape);
+    ASSERT_TRUE(device->beginPage());
+    const FontHandle upright = device->createFont(sansSerif(-83));
+    const FontHandle turned = device->createFont(sansSerif(-83, 0, 1800));
+    device->selectObject(upright);
+    ASSERT_TRUE(device->textOut(1200, 1200, QStringLiteral("正向ABC"), 10));
+    device->selectObject(turned);
+    ASSERT_TRUE(device->textOut(3000, 2400, QStringLiteral("倒置XYZ"), 10));
+    ASSERT_TRUE(device->endDocument());
+
+    const PdfPage page = onePage(pdf);
+    ASSERT_EQ(page.words.size(), 2);
+    const PdfWord* up = nullptr;
+    const PdfWord* down = nullptr;
+    for (const PdfWord& w : page.words)
+        (w.box.left() < 150 ? up : down) = &w;
+    ASSERT_TRUE(up && down);
+    // Unturned: the cell hangs right of and below its anchor.
+    EXPECT_NEAR(up->box.left(), 144, kTolerance);
+    EXPECT_NEAR(up->box.top(), 144, kTolerance);
+    // Turned by 180 degrees: the cell runs left of and above its anchor.
+    EXPECT_NEAR(down->box.right(), 360, kTolerance);
+    EXPECT_NEAR(down->box.bottom(), 288, kTolerance);
+    EXPECT_GT(down->box.width(), 30);
+    EXPECT_NEAR(down->box.height(), up->box.height(), kTolerance);
+}
+
+TEST_F(QtPrintDeviceTest, PaperAndOrientationSetThePage)
+{
+    const QString pdf = file(QStringLiteral("a3.pdf"));
+    auto device = QtPrintDevice::toPdf(pdf, 150);
+    device->setPaper(PaperSize::A3);
+    device->setOrientation(PageOrientation::Portrait);
+    ASSERT_TRUE(device->beginPage());
+    device->selectObject(device->createFont(sansSerif(-21)));
+    ASSERT_TRUE(device->textOut(150, 150, QStringLiteral("A3"), 2));
+    ASSERT_TRUE(device->endDocument());
+    const PdfPage page = onePage(pdf);
+    EXPECT_NEAR(page.size.width(), 842, kTolerance);
+    EXPECT_NEAR(page.size.height(), 1191, kTolerance);
+}
+
+TEST_F(QtPrintDeviceTest, OriginIsTheCornerOfThePrintableArea)
+{
+    const QString pdf = file(QStringLiteral("margins.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(600);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(36, 18, 36, 18), QPageLayout::Point);
+    QtPrintDevice device(printer);
+    EXPECT_FALSE(printer.fullPage());
+    ASSERT_TRUE(device.beginPage());
+    device.selectObject(device.createFont(sansSerif(-83)));
+    ASSERT_TRUE(device.textOut(0, 0, QStringLiteral("Origin"), 6));
+    ASSERT_TRUE(device.endDocument());
+    const auto word = FindPdfWord(onePage(pdf), QStringLiteral("Origin"));
+    ASSERT_TRUE(word);
+    EXPECT_NEAR(word->box.left(), 36, kTolerance);
+    EXPECT_NEAR(word->box.top(), 18, kTolerance);
+}
+
+TEST_F(QtPrintDeviceTest, AbortLeavesNothingAtThePrinter)
+{
+    const QString pdf = file(QStringLiteral("aborted.pdf"));
+    auto device = QtPrintDevice::toPdf(pdf, 600);
+    ASSERT_TRUE(device->beginPage());
+    device->selectObject(device->createFont(sansSerif(-83)));
+    ASSERT_TRUE(device->textOut(600, 600, QStringLiteral("作废"), 4));
+    device->abort();
+    EXPECT_FALSE(device->textOut(600, 600, QStringLiteral("X"), 1));
+    EXPECT_FALSE(device->endDocument());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(QtPrintDeviceTest, FailureToStartIsReported)
+{
+    auto device = QtPrintDevice::toPdf(file(QStringLiteral("no/such/folder/x.pdf")), 600);
+    ASSERT_TRUE(device->beginPage());
+    device->textOut(0, 0, QStringLiteral("X"), 1);
+    EXPECT_FALSE(device->endDocument());
+    EXPECT_FALSE(device->errorString().isEmpty());
+}
+
+TEST_F(QtPrintDeviceTest, FontsAreSelectedAndReleasedTheGdiWay)
+{
+    auto device = QtPrintDevice::toPdf(file(QStringLiteral("fonts.pdf")), 600);
+    const FontHandle a = device->createFont(sansSerif(-83));
+    const FontHandle b = device->createFont(sansSerif(-83, 700));
+    const FontHandle stock = device->selectObject(a);
+    ASSERT_NE(stock, 0);
+    EXPECT_FALSE(device->deleteObject(a));
+    EXPECT_EQ(device->selectObject(b), a);
+    EXPECT_TRUE(device->deleteObject(a));
+    EXPECT_EQ(device->selectObject(a), 0);
+    EXPECT_EQ(device->selectObject(stock), b);
+    EXPECT_TRUE(device->deleteObject(b));
+    EXPECT_FALSE(device->deleteObject(stock));
+}
+
+TEST_F(QtPrintDeviceTest, SansSerifIsDrawnInTheConfiguredFamily)
+{
+    const QString pdf = file(QStringLiteral("faces.pdf"));
+    auto device = QtPrintDevice::toPdf(pdf, 600);
+    EXPECT_EQ(QFontInfo(device->qtFont(sansSerif(-83))).family(), Settings::PrintFontFamily());
+    EXPECT_EQ(QFontInfo(device->qtFont(sansSerif(-83))).pixelSize(), 83);
+    EXPECT_TRUE(QFontInfo(device->qtFont(sansSerif(-83, 700))).bold());
+    EXPECT_FALSE(QFontInfo(device->qtFont(sansSerif(-83, 0))).bold());
+
+    ASSERT_TRUE(device->beginPage());
+    device->selectObject(device->createFont(sansSerif(-83)));
+    device->textOut(600, 600, QStringLiteral("常规"), 4);
+    device->selectObject(device->createFont(sansSerif(-83, 700)));
+    device->textOut(600, 1200, QStringLiteral("加粗"), 4);
+    ASSERT_TRUE(device->endDocument());
+    const QString fonts = pdfFonts(pdf);
+    EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKsc-Regular"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKsc-Bold"))) << fonts.toStdString();
+}
+
+TEST_F(QtPrintDeviceTest, FamilyComesFromTheSetting)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("lib")));
+    QFile ini(program.filePath(QStringLiteral("lib/settings.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[print]\nfontFamily=Noto Serif CJK SC\n");
+    ini.close();
+    Settings::SetProgramDir(program.path());
+    auto device = QtPrintDevice::toPdf(file(QStringLiteral("serif.pdf")), 600);
+    const QString family = QFontInfo(device->qtFont(sansSerif(-83))).family();
+    Settings::SetProgramDir(QString());
+    EXPECT_EQ(family, QStringLiteral("Noto Serif CJK SC"));
+}
+
+} // namespace
