@@ -1,2 +1,29 @@
-// Placeholder until the login window lands.
-int main() { return 0; }
+// The program starts with the login window; a successful login opens the main
+// window, and closing the login window otherwise ends the program.
+#include "app/frmEnter.h"
+#include "app/frmMain.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("billprint"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::unique_ptr<frmMain> mainWindow;
+    frmEnter login;
+    QObject::connect(&login, &frmEnter::loggedIn, [&] {
+        mainWindow = std::make_unique<frmMain>();
+        QObject::connect(mainWindow.get(), &frmMain::closed, &app, &QApplication::quit);
+        mainWindow->showMaximized();
+    });
+    QObject::connect(&login, &QDialog::finished, [&] {
+        if (!mainWindow)
+            QApplication::quit();
+    });
+    login.show();
+    return app.exec();
+}

@@ -1,0 +1,127 @@
+#include "app/frmEnter.h"
+
+#include "app/Artwork.h"
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "masterdata/UserPasswords.h"
+#include "data/Recordset.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/services/MsgBox.h"
+#include "platform/services/Settings.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+const QList<ControlSpec> kControls = {
+    {"Txt_User", ControlKind::TextBox, 1680, 1800, 1695, 285, ""},
+    {"Txt_Password", ControlKind::TextBox, 1680, 2280, 1695, 285, ""},
+    {"Lbl_Login", ControlKind::Label, 3840, 1800, 1455, 375, ""},
+    {"Lbl_Cancel", ControlKind::Label, 3840, 2280, 1455, 375, ""},
+    {"Lbl_Close", ControlKind::Label, 6120, 0, 375, 375, ""},
+};
+} // namespace
+
+frmEnter::frmEnter(QWidget* parent)
+    : VbForm(parent)
+{
+    setObjectName(QStringLiteral("frmEnter"));
+    setWindowTitle(QStringLiteral("澄川票据打印软件"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setClientSizeTwips(6510, 3510);
+    buildControls(kControls);
+
+    Txt_User = control<VbTextBox>("Txt_User");
+    Txt_Password = control<VbTextBox>("Txt_Password");
+    Lbl_Login = control<VbLabel>("Lbl_Login");
+    Lbl_Cancel = control<VbLabel>("Lbl_Cancel");
+    Lbl_Close = control<VbLabel>("Lbl_Close");
+
+    Txt_User->setText(QStringLiteral("admin"));
+    Txt_Password->setText(Settings::DefaultAdminPassword());
+    Txt_Password->setPasswordChar(QLatin1Char('$'));
+    for (VbLabel* l : {Lbl_Login, Lbl_Cancel, Lbl_Close}) {
+        l->setTransparent(true);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    setTabOrder(Txt_User, Txt_Password);
+
+    connect(Lbl_Login, &VbLabel::Click, this, &frmEnter::Lbl_Login_Click);
+    connect(Lbl_Cancel, &VbLabel::Click, this, &frmEnter::Lbl_Cancel_Click);
+    connect(Lbl_Close, &VbLabel::Click, this, &frmEnter::Lbl_Close_Click);
+
+    artwork_ = LoginPanelArtwork(size(), Txt_User->geometry(), Txt_Password->geometry(), Lbl_Login->geometry(),
+                                 Lbl_Cancel->geometry(), Lbl_Close->geometry());
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Txt_User->setFocusToBox();
+    Form_Load();
+}
+
+void frmEnter::Form_Load()
+{
+    try {
+        ModulePubvar::DbConnection = OpenDatabaseConnection();
+    } catch (const std::exception&) {
+        ModulePubvar::DbConnection.reset();
+        MsgBox(QStringLiteral("初始化数据失败！"), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("澄川票据打印"));
+    }
+}
+
+bool frmEnter::credentialsMatch()
+{
+    // The name is compared ignoring letter case (the column's collation); the
+    // password is checked against each matching row's stored hash.
+    auto rs = RunSql(QStringLiteral("select * from userMin where 用户名=?"), {Txt_User->text()});
+    if (!rs)
+        return false;
+    const QString typed = Txt_Password->text();
+    for (; !rs->eof(); rs->moveNext())
+        if (UserPasswords::PasswordMatches(typed, rs->text(QStringLiteral("密码"))))
+            return true;
+    return false;
+}
+
+void frmEnter::Lbl_Login_Click()
+{
+    if (!credentialsMatch()) {
+        MsgBox(QStringLiteral("用户名或密码不正确!请重新输入。默认用户名：admin;密码：%1")
+                   .arg(Settings::DefaultAdminPassword()),
+               MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("登录"));
+        Txt_User->setFocusToBox();
+        return;
+    }
+    ModulePubvar::CurrentUser = Txt_User->text();
+    emit loggedIn();
+    Unload();
+}
+
+void frmEnter::Lbl_Cancel_Click() { Unload(); }
+
+void frmEnter::Lbl_Close_Click() { Unload(); }
+
+void frmEnter::mousePressEvent(QMouseEvent* event)
+{
+    dragging_ = true;
+    dragFrom_ = event->position().toPoint();
+}
+
+void frmEnter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    move(pos() - dragFrom_ + event->position().toPoint());
+}
+
+void frmEnter::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void frmEnter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, artwork_);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The login window: a borderless panel that the operator drags with the mouse.
+#include "platform/forms/VbForm.h"
+
+class VbTextBox;
+class VbLabel;
+
+class frmEnter : public VbForm {
+    Q_OBJECT
+public:
+    explicit frmEnter(QWidget* parent = nullptr);
+
+    VbTextBox* Txt_User = nullptr;
+    VbTextBox* Txt_Password = nullptr;
+    VbLabel* Lbl_Login = nullptr;
+    VbLabel* Lbl_Cancel = nullptr;
+    VbLabel* Lbl_Close = nullptr;
+
+signals:
+    // A user logged in; CurrentUser is set. The receiver shows the main window.
+    void loggedIn();
+
+public slots:
+    void Lbl_Login_Click();
+    void Lbl_Cancel_Click();
+    void Lbl_Close_Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Form_Load();
+    bool credentialsMatch();
+
+    QPixmap artwork_;
+    bool dragging_ = false;
+    QPoint dragFrom_;
+};

@@ -1,0 +1,139 @@
+#include "tools/BackupRestore.h"
+
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "platform/services/MsgBox.h"
+#include "platform/services/Settings.h"
+#include "tools/DatabaseFileDialog.h"
+#include "tools/DatabaseFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <exception>
+
+namespace {
+
+const QString kBoxTitle = QStringLiteral("澄川票据打印");
+
+void notice(const QString& text) { MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, kBoxTitle); }
+
+void closeConnection()
+{
+    if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen())
+        ModulePubvar::DbConnection->close();
+}
+
+// Opens the database file as the program's connection; false (and no
+// connection) when it cannot be opened.
+bool reopenConnection()
+{
+    try {
+        ModulePubvar::DbConnection = OpenDatabaseConnection();
+        return true;
+    } catch (const std::exception&) {
+        ModulePubvar::DbConnection.reset();
+        return false;
+    }
+}
+
+// The tables a restored file must hold: the master tables and every table of
+// the database in use.
+QStringList requiredTables()
+{
+    QStringList tables = {QStringLiteral("userMin"), QStringLiteral("payee"), QStringLiteral("purpose"),
+                          QStringLiteral("BillClass")};
+    if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen()) {
+        try {
+            for (const QString& t : DatabaseFiles::TablesOf(*ModulePubvar::DbConnection)) {
+                if (!tables.contains(t, Qt::CaseInsensitive))
+                    tables << t;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return tables;
+}
+
+QString tempPattern(const QString& databasePath, const char* purpose)
+{
+    return databasePath + QLatin1Char('.') + QLatin1String(purpose) + QStringLiteral("-XXXXXX");
+}
+
+} // namespace
+
+void BackupDatabase(QWidget* parent)
+{
+    const QString target = DatabaseFileDialog::ShowSave(parent);
+    if (target.isEmpty())
+        return;
+    const QString database = Settings::DatabasePath();
+    if (DatabaseFiles::SameFile(target, database)) {
+        notice(QStringLiteral("没有备份文件！"));
+        return;
+    }
+    // Closed, the file holds every change and nothing writes it during the copy.
+    closeConnection();
+    const bool copied = DatabaseFiles::CopyReplacing(database, target);
+    if (copied)
+        notice(QStringLiteral("备份成功！"));
+    const bool reopened = reopenConnection();
+    if (!copied || !reopened)
+        notice(QStringLiteral("没有备份文件！"));
+}
+
+void RestoreDatabase(QWidget* parent)
+{
+    const QString source = DatabaseFileDialog::ShowOpen(parent);
+    if (source.isEmpty())
+        return;
+    const QString database = Settings::DatabasePath();
+    const QString failed = QStringLiteral("没有恢复数据！");
+    if (DatabaseFiles::SameFile(source, database)) {
+        notice(failed);
+        return;
+    }
+
+    // 1. A copy of the chosen file beside the database, checked as it will be used.
+    QTemporaryFile incoming(tempPattern(database, "restore"));
+    if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)) {
+        notice(failed);
+        return;
+    }
+    incoming.close();
+    if (!DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey(), requiredTables())) {
+        notice(failed);
+        return;
+    }
+
+    // 2. The database in use, kept until the restored file has been opened.
+    closeConnection();
+    QTemporaryFile previous(tempPattern(database, "previous"));
+    if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
+        reopenConnection();
+        notice(failed);
+        return;
+    }
+    previous.close();
+
+    // 3. One rename puts the restored file in place, with the permissions of
+    //    the file it replaces.
+    QFile::setPermissions(incoming.fileName(), QFileInfo(database).permissions());
+    if (!DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
+        reopenConnection();
+        notice(failed);
+        return;
+    }
+    incoming.setAutoRemove(false); // its name is gone with the rename
+
+    if (reopenConnection()) {
+        notice(QStringLiteral("恢复成功！"));
+        return;
+    }
+    // The restored file would not open: the previous database goes back.
+    if (DatabaseFiles::RenameReplacing(previous.fileName(), database))
+        previous.setAutoRemove(false);
+    reopenConnection();
+    notice(failed);
+}

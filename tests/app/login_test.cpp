@@ -1,0 +1,169 @@
+#include "app/frmEnter.h"
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbTextBox.h"
+#include "support/TempProgramDir.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFailure = QStringLiteral("用户名或密码不正确!请重新输入。默认用户名：admin;密码：6179");
+
+struct LoginTest : ::testing::Test {
+    TempProgramDir dir;
+};
+
+void clickLogin(frmEnter& w) { QTest::mouseClick(w.Lbl_Login, Qt::LeftButton); }
+
+TEST_F(LoginTest, PrefilledAdministratorLogsIn)
+{
+    frmEnter w;
+    w.show();
+    EXPECT_EQ(w.Txt_User->text(), "admin");
+    EXPECT_EQ(w.Txt_Password->text(), "6179");
+    QSignalSpy spy(&w, &frmEnter::loggedIn);
+    clickLogin(w);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(ModulePubvar::CurrentUser, "admin");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+TEST_F(LoginTest, NameInCapitalsLogsInAndKeepsTheCapitals)
+{
+    frmEnter w;
+    w.show();
+    w.Txt_User->setText("ADMIN");
+    QSignalSpy spy(&w, &frmEnter::loggedIn);
+    clickLogin(w);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(ModulePubvar::CurrentUser, "ADMIN");
+}
+
+// Wrong passwords, including ones that would have broken a joined SQL text,
+// are ordinary failed logins: one box, texts kept, focus in the user box.
+TEST_F(LoginTest, WrongPasswordsFailQuietly)
+{
+    for (const QString& password : {QStringLiteral("6178"), QStringLiteral("6179 "), QStringLiteral("x' or '1'='1"),
+                                     QStringLiteral("'"), QString()}) {
+        SCOPED_TRACE(password.toStdString());
+        dir.boxes.clear();
+        frmEnter w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.Txt_Password->setText(password);
+        QSignalSpy spy(&w, &frmEnter::loggedIn);
+        clickLogin(w);
+        EXPECT_EQ(spy.count(), 0);
+        ASSERT_EQ(dir.boxes.shown().size(), 1);
+        EXPECT_EQ(dir.boxes.shown()[0].text, kFailure);
+        EXPECT_EQ(dir.boxes.shown()[0].title, "登录");
+        EXPECT_EQ(w.Txt_User->text(), "admin");
+        EXPECT_EQ(w.Txt_Password->text(), password);
+        EXPECT_TRUE(w.Txt_User->hasFocusInBox());
+        EXPECT_TRUE(w.isVisible());
+    }
+}
+
+// A user kept without a password logs in with an empty password box only.
+TEST_F(LoginTest, UserWithoutPasswordLogsInWithAnEmptyBox)
+{
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)", {"clerk", ""});
+    frmEnter w;
+    w.show();
+    w.Txt_User->setText("clerk");
+    w.Txt_Password->setText("6179");
+    QSignalSpy spy(&w, &frmEnter::loggedIn);
+    clickLogin(w);
+    EXPECT_EQ(spy.count(), 0);
+    w.Txt_Password->setText("");
+    clickLogin(w);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(ModulePubvar::CurrentUser, "clerk");
+}
+
+TEST_F(LoginTest, NameWithQuoteIsAnOrdinaryUnknownUser)
+{
+    frmEnter w;
+    w.show();
+    w.Txt_User->setText("ad'min");
+    clickLogin(w);
+    ASSERT_EQ(dir.boxes.texts(), QStringList{kFailure});
+}
+
+TEST_F(LoginTest, MissingDatabaseIsReportedAndTheWindowStaysUsable)
+{
+    ModulePubvar::DbConnection.reset();
+    ASSERT_TRUE(QFile::remove(dir.databasePath()));
+    frmEnter w;
+    w.show();
+    ASSERT_EQ(dir.boxes.shown().size(), 1);
+    EXPECT_EQ(dir.boxes.shown()[0].text, "初始化数据失败！");
+    EXPECT_EQ(dir.boxes.shown()[0].title, "澄川票据打印");
+    EXPECT_FALSE(QFile::exists(dir.databasePath())) << "the login must never create the database";
+
+    dir.boxes.clear();
+    clickLogin(w);
+    ASSERT_EQ(dir.boxes.shown().size(), 2);
+    EXPECT_TRUE(dir.boxes.shown()[0].text.startsWith("查询错误："));
+    EXPECT_EQ(dir.boxes.shown()[1].text, kFailure);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(LoginTest, EnterInTheBoxesDoesNotLogIn)
+{
+    frmEnter w;
+    w.show();
+    QSignalSpy spy(&w, &frmEnter::loggedIn);
+    for (VbTextBox* box : {w.Txt_User, w.Txt_Password}) {
+        box->setFocusToBox();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Enter);
+    }
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+TEST_F(LoginTest, CancelAndCloseAreasEndTheWindow)
+{
+    for (int which = 0; which < 2; ++which) {
+        frmEnter w;
+        w.show();
+        QSignalSpy finished(&w, &QDialog::finished);
+        QTest::mouseClick(which == 0 ? w.Lbl_Cancel : w.Lbl_Close, Qt::LeftButton);
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+TEST_F(LoginTest, DraggingTheBareSurfaceMovesTheWindow)
+{
+    frmEnter w;
+    w.show();
+    w.move(100, 100);
+    const QPoint start = w.pos();
+    const QPoint bare(20, 200); // left of the captions, no control there
+    ASSERT_EQ(w.childAt(bare), nullptr);
+    QTest::mousePress(&w, Qt::LeftButton, {}, bare);
+    QMouseEvent move(QEvent::MouseMove, QPointF(bare + QPoint(30, 12)), w.mapToGlobal(QPointF(bare + QPoint(30, 12))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, bare + QPoint(30, 12));
+    EXPECT_EQ(w.pos(), start + QPoint(30, 12));
+
+    // A press on a box starts no drag.
+    const QPoint before = w.pos();
+    QTest::mousePress(w.Txt_User, Qt::LeftButton);
+    QMouseEvent move2(QEvent::MouseMove, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move2);
+    EXPECT_EQ(w.pos(), before);
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+// Backup and restore of the database file through the scripted file dialog.
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "data/Recordset.h"
+#include "support/TempProgramDir.h"
+#include "tools/BackupRestore.h"
+#include "tools/DatabaseFileDialog.h"
+#include "tools/FileDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The purposes as the program's connection sees them now.
+QStringList purposes()
+{
+    QStringList out;
+    auto rs = RunSql(QStringLiteral("select * from purpose order by 编号"));
+    if (!rs)
+        return {QStringLiteral("<no record set>")};
+    for (; !rs->eof(); rs->moveNext())
+        out << rs->text(QStringLiteral("用途"));
+    return out;
+}
+
+void addPurpose(const QString& text)
+{
+    ModulePubvar::DbConnection->execute(QStringLiteral("insert into purpose (用途) values (?)"), {text});
+}
+
+class BackupRestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { DatabaseFileDialog::SetFileName(QString()); }
+    void TearDown() override { DatabaseFileDialog::SetFileName(QString()); }
+
+    QString outside(const QString& name) const { return elsewhere.filePath(name); }
+
+    // Files beside the database other than the database itself.
+    QStringList strayFiles() const
+    {
+        QStringList names = QDir(program.path() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("ri2006.mdb"));
+        return names;
+    }
+
+    TempProgramDir program;
+    ScriptedFileDialog dialogs;
+    QTemporaryDir elsewhere;
+};
+
+TEST_F(BackupRestoreTest, RestoreGivesBackTheContentOfTheBackupWithoutRestart)
+{
+    addPurpose(QStringLiteral("备份时有"));
+    const QStringList atBackup = purposes();
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+    EXPECT_EQ(program.boxes.shown().constFirst().title, QStringLiteral("澄川票据打印"));
+    ASSERT_TRUE(QFile::exists(outside(QStringLiteral("copy.mdb"))));
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+
+    // Work goes on after the backup ...
+    addPurpose(QStringLiteral("备份后加的"));
+    ModulePubvar::DbConnection->execute(QStringLiteral("delete from purpose where 用途 = ?"), {QStringLiteral("备份时有")});
+    ASSERT_NE(purposes(), atBackup);
+
+    // ... and the restore brings back the moment of the backup.
+    program.boxes.clear();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    RestoreDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_EQ(program.boxes.shown().constFirst().title, QStringLiteral("澄川票据打印"));
+    EXPECT_EQ(purposes(), atBackup);
+    EXPECT_EQ(fileBytes(program.databasePath()), fileBytes(outside(QStringLiteral("copy.mdb"))));
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(QLatin1Char(' ')).toStdString();
+
+    // The restored database takes changes at once.
+    addPurpose(QStringLiteral("恢复后加的"));
+    EXPECT_EQ(purposes().last(), QStringLiteral("恢复后加的"));
+}
+
+TEST_F(BackupRestoreTest, DialogsOfferTheFilterTheSuffixAndTheLastName)
+{
+    dialogs.setNextAnswer(outside(QStringLiteral("first.mdb")));
+    BackupDatabase(nullptr);
+    dialogs.setNextAnswer(QString()); // cancelled
+    RestoreDatabase(nullptr);
+
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    const FileDialogRequest save = dialogs.shown().at(0);
+    EXPECT_EQ(save.mode, FileDialogMode::Save);
+    EXPECT_EQ(save.filterDescription, QStringLiteral("数据文件(.mdb)"));
+    EXPECT_EQ(save.filterPattern, QStringLiteral("*.mdb"));
+    EXPECT_EQ(save.defaultSuffix, QStringLiteral("mdb"));
+    EXPECT_TRUE(save.fileName.isEmpty());
+    const FileDialogRequest open = dialogs.shown().at(1);
+    EXPECT_EQ(open.mode, FileDialogMode::Open);
+    EXPECT_EQ(open.fileName, outside(QStringLiteral("first.mdb")));
+    // A cancel keeps the name for the next time.
+    EXPECT_EQ(DatabaseFileDialog::FileName(), outside(QStringLiteral("first.mdb")));
+}
+
+TEST_F(BackupRestoreTest, BackupAddsTheSuffixToANameWithoutOne)
+{
+    dialogs.setNextAnswer(outside(QStringLiteral("monday")));
+    BackupDatabase(nullptr);
+    EXPECT_TRUE(QFile::exists(outside(QStringLiteral("monday.mdb"))));
+    EXPECT_FALSE(QFile::exists(outside(QStringLiteral("monday"))));
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+}
+
+TEST_F(BackupRestoreTest, BackupOverwritesAnExistingFile)
+{
+    writeBytes(outside(QStringLiteral("old.mdb")), "an older backup");
+    dialogs.setNextAnswer(outside(QStringLiteral("old.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(fileBytes(outside(QStringLiteral("old.mdb"))), fileBytes(program.databasePath()));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.mdb")});
+}
+
+TEST_F(BackupRestoreTest, BackupRefusesTheDatabaseFileItself)
+{
+    const QByteArray before = fileBytes(program.databasePath());
+    const auto connection = ModulePubvar::DbConnection;
+    dialogs.setNextAnswer(program.databasePath());
+    BackupDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
+    EXPECT_EQ(fileBytes(program.databasePath()), before);
+    EXPECT_EQ(ModulePubvar::DbConnection, connection);
+    EXPECT_TRUE(connection->isOpen());
+}
+
+TEST_F(BackupRestoreTest, BackupIntoAMissingFolderFailsAndReopens)
+{
+    dialogs.setNextAnswer(outside(QStringLiteral("no/such/folder/copy.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    EXPECT_FALSE(purposes().isEmpty());
+}
+
+TEST_F(BackupRestoreTest, CancelledDialogsChangeNothing)
+{
+    dialogs.setNextAnswer(outside(QStringLiteral("earlier.mdb")));
+    BackupDatabase(nullptr);
+    program.boxes.clear();
+    const auto connection = ModulePubvar::DbConnection;
+    const QByteArray before = fileBytes(program.databasePath());
+
+    BackupDatabase(nullptr);  // no answer queued: cancelled
+    RestoreDatabase(nullptr);
+
+    EXPECT_TRUE(program.boxes.texts().isEmpty());
+    EXPECT_EQ(ModulePubvar::DbConnection, connection);
+    EXPECT_TRUE(connection->isOpen());
+    EXPECT_EQ(fileBytes(program.databasePath()), before);
+    EXPECT_EQ(dialogs.shown().at(1).fileName, outside(QStringLiteral("earlier.mdb")));
+}
+
+// Restores that must leave the database in use exactly as it was.
+struct RefusedRestore {
+    const char* name;
+    void (*prepare)(const QString& chosen, const QString& database);
+    bool chooseDatabaseItself;
+};
+
+void textFile(const QString& chosen, const QString&) { writeBytes(chosen, "这不是数据库\r\nnot a database at all"); }
+void emptyFile(const QString& chosen, const QString&) { writeBytes(chosen, QByteArray()); }
+void otherKey(const QString& chosen, const QString&) { MakeTestDatabase(chosen, QStringLiteral("another key")); }
+void foreignTables(const QString& chosen, const QString&)
+{
+    auto db = DbConnection::create(chosen, QString::fromLatin1(TempProgramDir::kDefaultKey));
+    db->execute(QStringLiteral("create table notes (text TEXT)"));
+    db->close();
+}
+void truncatedCopy(const QString& chosen, const QString& database)
+{
+    writeBytes(chosen, fileBytes(database).left(1024));
+}
+void missingFile(const QString&, const QString&) {}
+void nothing(const QString&, const QString&) {}
+
+class RefusedRestoreTest : public BackupRestoreTest, public ::testing::WithParamInterface<RefusedRestore> {};
+
+TEST_P(RefusedRestoreTest, ShowsNoRestoreAndKeepsTheDatabase)
+{
+    addPurpose(QStringLiteral("必须保留"));
+    const QString chosen = outside(QStringLiteral("chosen.mdb"));
+    GetParam().prepare(chosen, program.databasePath());
+    const QByteArray before = fileBytes(program.databasePath());
+    const QStringList content = purposes();
+
+    dialogs.setNextAnswer(GetParam().chooseDatabaseItself ? program.databasePath() : chosen);
+    RestoreDatabase(nullptr);
+
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+    EXPECT_EQ(program.boxes.shown().constFirst().title, QStringLiteral("澄川票据打印"));
+    EXPECT_EQ(fileBytes(program.databasePath()), before);
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    EXPECT_EQ(purposes(), content);
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedRestoreTest,
+    ::testing::Values(RefusedRestore{"TextFile", textFile, false}, RefusedRestore{"EmptyFile", emptyFile, false},
+                      RefusedRestore{"AnotherKey", otherKey, false},
+                      RefusedRestore{"ForeignTables", foreignTables, false},
+                      RefusedRestore{"TruncatedCopy", truncatedCopy, false},
+                      RefusedRestore{"MissingFile", missingFile, false},
+                      RefusedRestore{"DatabaseItself", nothing, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BackupRestoreTest, RestoreFromALinkToTheDatabaseIsTheDatabaseItself)
+{
+    const QString link = outside(QStringLiteral("link.mdb"));
+    ASSERT_TRUE(QFile::link(program.databasePath(), link));
+    const auto connection = ModulePubvar::DbConnection;
+    dialogs.setNextAnswer(link);
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+    EXPECT_EQ(ModulePubvar::DbConnection, connection);
+    EXPECT_TRUE(connection->isOpen());
+}
+
+TEST_F(BackupRestoreTest, RestoreNeedsEveryTableOfTheDatabaseInUse)
+{
+    // A backup of this system's master tables, made before a table was added.
+    dialogs.setNextAnswer(outside(QStringLiteral("older.mdb")));
+    BackupDatabase(nullptr);
+    ModulePubvar::DbConnection->execute(QStringLiteral("create table extra (x TEXT)"));
+    program.boxes.clear();
+
+    dialogs.setNextAnswer(outside(QStringLiteral("older.mdb")));
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+    EXPECT_NO_THROW(ModulePubvar::DbConnection->query(QStringLiteral("select * from extra")));
+}
+
+} // namespace
