@@ -1,0 +1,268 @@
+// The cheque window's entry: the payee, purpose, bank and drawer-account lists
+// and what they show on the preview, saving a typed payee or purpose, the
+// date in capitals, the length warnings, the counterfoil switch and the
+// amount in words and figures.
+#include "bills/cheque/FrmCheck.h"
+
+#include "bills/cheque/ChequeKind.h"
+#include "bills/common/AmountInWords.h"
+#include "bills/common/DateInCapitals.h"
+#include "bills/common/PostInput.h"
+#include "bills/common/TemplateEngine.h"
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "data/Recordset.h"
+#include "data/VbNumber.h"
+#include "platform/forms/VbCheckBox.h"
+#include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/services/MsgBox.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The counterfoil payee on two lines: the first `perLine` characters, CR LF,
+// the rest; unchanged when it is not longer than perLine or when the template
+// gives no count.
+QString WrapPayee(const QString& name, const std::optional<QVariant>& perLine)
+{
+    if (!perLine || perLine->isNull())
+        return name;
+    bool ok = false;
+    const double n = perLine->toDouble(&ok);
+    if (!ok || !std::isfinite(n) || name.size() <= n)
+        return name;
+    const int first = static_cast<int>(qBound(0.0, RoundHalfEven(n), double(name.size())));
+    return name.left(first) + kCrLf + name.mid(first);
+}
+
+// Blanks off both ends and every line break out of a typed name.
+QString CleanName(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text.trimmed();
+}
+
+} // namespace
+
+// ------------------------------------------------------------ payee, purpose
+
+void FrmCheck::Cmb_Payee_Change()
+{
+    const QString name = control<VbComboBox>("Cmb_Payee")->text();
+    control<VbLabel>("Lbl_Payee")->setCaption(name);
+    control<VbTextBox>("Txt_Payee")->setText(WrapPayee(name, engine_->Value(QStringLiteral("存根收款人每行字数"))));
+}
+
+void FrmCheck::Cmb_Payee_Click()
+{
+    const QString name = control<VbComboBox>("Cmb_Payee")->text();
+    control<VbLabel>("Lbl_Payee")->setCaption(name);
+    control<VbTextBox>("Txt_Payee")->setText(name);
+}
+
+void FrmCheck::Cmb_Purpose_Change()
+{
+    const QString purpose = control<VbComboBox>("Cmb_Purpose")->text();
+    control<VbLabel>("Lbl_Purpose")->setCaption(purpose);
+    control<VbTextBox>("Txt_Purpose")->setText(purpose);
+}
+
+void FrmCheck::Cmb_Purpose_Click()
+{
+    Cmb_Purpose_Change();
+}
+
+void FrmCheck::Cmb_BankName_Change()
+{
+    control<VbLabel>("Lbl_BankName")->setCaption(control<VbComboBox>("Cmb_BankName")->text());
+}
+
+void FrmCheck::Cmb_BankName_Click()
+{
+    PayeeLookup();
+    control<VbLabel>("Lbl_BankName")->setCaption(control<VbComboBox>("Cmb_BankName")->text());
+}
+
+void FrmCheck::Cmb_Remitter_Change()
+{
+    control<VbLabel>("Lbl_Remitter")->setCaption(control<VbComboBox>("Cmb_Remitter")->text());
+}
+
+void FrmCheck::Cmb_Remitter_Click()
+{
+    Cmb_Remitter_Change();
+}
+
+// The drawer's accounts at the picked bank: the first one shown, all listed
+// in the order the table holds them.
+void FrmCheck::PayeeLookup()
+{
+    auto* accounts = control<VbComboBox>("Cmb_Remitter");
+    accounts->clear();
+    control<VbLabel>("Lbl_Remitter")->setCaption(QString());
+    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from payee where 收款人开户银行= ?"),
+                                           {control<VbComboBox>("Cmb_BankName")->text()});
+    if (!rs)
+        return;
+    if (!rs->eof())
+        accounts->setText(rs->text(QStringLiteral("收款人帐号")));
+    for (; !rs->eof(); rs->moveNext())
+        accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+    rs->close();
+}
+
+// ------------------------------------------------------------ saving names
+
+void FrmCheck::Cmd_Payee_Click()
+{
+    SaveMasterEntry(control<VbComboBox>("Cmb_Payee"), QStringLiteral("payee"), QStringLiteral("收款人全称"),
+                    QStringLiteral("收款人不能为空，请重输！"), true);
+}
+
+void FrmCheck::Cmd_Purpose_Click()
+{
+    SaveMasterEntry(control<VbComboBox>("Cmb_Purpose"), QStringLiteral("purpose"), QStringLiteral("用途"),
+                    QStringLiteral("用途不能为空，请重输！"), false);
+}
+
+// Stores a typed payee or purpose in the master data: without line breaks
+// and surrounding blanks, refused when empty or already stored.
+void FrmCheck::SaveMasterEntry(VbComboBox* combo, const QString& table, const QString& keyColumn,
+                               const QString& emptyMessage, bool listTrimmed)
+{
+    const QString typed = combo->text();
+    const QString name = CleanName(typed);
+    if (name.isEmpty()) {
+        message(emptyMessage);
+        return;
+    }
+    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from ") + table);
+    if (!rs)
+        return;
+    if (ValueExistsInRecordset(name, *rs, keyColumn)) {
+        message(QStringLiteral("数据已存在，不能再保存！"));
+        return;
+    }
+    try {
+        rs->addNew();
+        if (table == QLatin1String("payee")) {
+            rs->setField(QStringLiteral("收款人帐号"), QString(""));
+            rs->setField(QStringLiteral("收款人开户银行"), QString(""));
+            rs->setField(keyColumn, name);
+            for (const char* column : {"收款人简称", "地址", "身份证", "备注"})
+                rs->setField(QString::fromUtf8(column), QString(""));
+        } else {
+            rs->setField(keyColumn, name);
+        }
+        rs->update();
+        rs->close();
+    } catch (const DbError& error) {
+        rs->cancelUpdate();
+        message(QStringLiteral("数据保存失败：") + error.description());
+        return;
+    }
+    message(QStringLiteral("数据保存成功！"));
+    combo->addItem(listTrimmed ? name : typed);
+}
+
+// ------------------------------------------------------------------- date
+
+void FrmCheck::Txt_Year_Change()
+{
+    const DateCaption result = DateInCapitals(DatePart::Year, control<VbTextBox>("Txt_Year")->text());
+    if (!result.message.isEmpty()) {
+        message(result.message);
+        control<VbTextBox>("Txt_Year")->setFocusToBox();
+    }
+    if (result.caption)
+        control<VbLabel>("Lbl_Year")->setCaption(*result.caption);
+}
+
+void FrmCheck::Txt_Month_Change()
+{
+    const DateCaption result = DateInCapitals(DatePart::Month, control<VbTextBox>("Txt_Month")->text());
+    if (!result.message.isEmpty()) {
+        message(result.message);
+        control<VbTextBox>("Txt_Month")->setFocusToBox();
+    }
+    if (result.caption)
+        control<VbLabel>("Lbl_Month")->setCaption(*result.caption);
+}
+
+void FrmCheck::Txt_Day_Change()
+{
+    const DateCaption result = DateInCapitals(DatePart::Day, control<VbTextBox>("Txt_Day")->text());
+    if (!result.message.isEmpty()) {
+        message(result.message);
+        control<VbTextBox>("Txt_Day")->setFocusToBox();
+    }
+    if (result.caption)
+        control<VbLabel>("Lbl_Day")->setCaption(*result.caption);
+}
+
+// ---------------------------------------------------------- length warnings
+
+void FrmCheck::warnLongLine(VbTextBox* box)
+{
+    if (box->text().size() > 12)
+        message(QStringLiteral("此行记录数已经超过12个，请换下一行"));
+}
+
+void FrmCheck::Txt_AppendInfo_Change()
+{
+    warnLongLine(control<VbTextBox>("Txt_AppendInfo"));
+}
+
+void FrmCheck::Txt_AppendInfo1_Change()
+{
+    warnLongLine(control<VbTextBox>("Txt_AppendInfo1"));
+}
+
+void FrmCheck::Txt_AppendInfo2_Change()
+{
+    warnLongLine(control<VbTextBox>("Txt_AppendInfo2"));
+}
+
+void FrmCheck::Txt_Purpose_Change()
+{
+    if (control<VbTextBox>("Txt_Purpose")->text().size() > 9)
+        message(QStringLiteral("建议存根用途字数不超过9个"));
+}
+
+// -------------------------------------------------------- counterfoil marker
+
+void FrmCheck::ChK_Counterfoil_Click()
+{
+    control<VbLabel>("Lbl_Counterfoil")->setVisible(control<VbCheckBox>("ChK_Counterfoil")->value() != 1);
+}
+
+// ------------------------------------------------------------------ amount
+
+void FrmCheck::Txt_Money_Change()
+{
+    auto* box = control<VbTextBox>("Txt_Money");
+    const AmountView view = AmountInWords(box->text(), ChequeAmountEndings());
+    if (view.maxLength)
+        box->setMaxLength(*view.maxLength);
+    if (view.words)
+        control<VbLabel>("Lbl_Money")->setCaption(*view.words);
+    if (view.counterfoilText)
+        control<VbTextBox>("LblMoney")->setText(*view.counterfoilText);
+    if (view.clearFigures)
+        postInputMoney_->clear();
+    else if (view.figures)
+        postInputMoney_->setAmount(*view.figures);
+    if (!view.message.isEmpty()) {
+        message(view.message);
+        if (view.focusBox)
+            box->setFocusToBox();
+        if (view.emptyBox)
+            box->setText(QString()); // runs this handler again with the empty text
+    }
+}

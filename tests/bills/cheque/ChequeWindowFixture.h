@@ -1,0 +1,185 @@
+#pragma once
+// A cheque window on its own temporary database (mother template seeded, the
+// program's feed pictures copied in, today fixed at 5 March 2024), with the
+// operator's gestures: typing, picking from a list, clicking a button.
+#include "bills/cheque/ChequeKind.h"
+#include "bills/cheque/FrmCheck.h"
+#include "data/DbConnection.h"
+#include "platform/forms/VbCheckBox.h"
+#include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbCommandButton.h"
+#include "platform/forms/VbFrame.h"
+#include "platform/forms/VbImage.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbPictureBox.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/services/Clock.h"
+#include "support/TempProgramDir.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace cheque_test {
+
+inline const QString kMother = QStringLiteral("中国建设银行*现金支票");
+inline const QString kBoxTitle = QStringLiteral("澄川支票打印");
+
+// Types text at the cursor as the operator would: Latin text key by key,
+// other text as one input-method commit.
+inline void Type(QWidget* target, const QString& text)
+{
+    QWidget* receiver = target;
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+        receiver = combo->lineEdit();
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 0x80;
+    if (latin) {
+        QTest::keyClicks(receiver, text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(receiver, &commit);
+}
+
+// Selects everything in a box and deletes it, as the operator would.
+inline void Erase(QWidget* target)
+{
+    QWidget* receiver = target;
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+        receiver = combo->lineEdit();
+    QTest::keyClick(receiver, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(receiver, Qt::Key_Delete);
+}
+
+// The operator's pick of an item: the list opened and the item clicked.
+inline void Pick(VbComboBox* combo, const QString& item)
+{
+    const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << "no item " << item.toStdString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QRect cell = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    ASSERT_EQ(combo->text(), item);
+}
+
+inline void Click(QWidget* w)
+{
+    // A check box takes clicks on its box and caption only, at its left.
+    if (qobject_cast<QCheckBox*>(w))
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    else
+        QTest::mouseClick(w, Qt::LeftButton);
+}
+
+class ChequeWindowTest : public ::testing::Test {
+protected:
+    ChequeWindowTest()
+    {
+        Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        SeedTemplates(dir.db());
+        CopyPictures();
+    }
+    ~ChequeWindowTest() override { Clock::SetFixed(QDateTime()); }
+
+    // Opens the window (its start-up runs) and shows it.
+    FrmCheck& open()
+    {
+        window = std::make_unique<FrmCheck>();
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    VbTextBox* box(const char* name) { return window->control<VbTextBox>(name); }
+    VbComboBox* combo(const char* name) { return window->control<VbComboBox>(name); }
+    VbLabel* label(const char* name) { return window->control<VbLabel>(name); }
+    VbCommandButton* button(const char* name) { return window->control<VbCommandButton>(name); }
+    VbCheckBox* check(const char* name) { return window->control<VbCheckBox>(name); }
+    QStringList listOf(VbComboBox* c)
+    {
+        QStringList items;
+        for (int i = 0; i < c->listCount(); ++i)
+            items << c->list(i);
+        return items;
+    }
+
+    // One column of the template with this key, as text.
+    QString stored(const QString& key, const QString& column)
+    {
+        const auto rows = dir.db().query(
+            QStringLiteral("SELECT \"%1\" FROM checkformat WHERE 开户银行和支票类型 = ?").arg(column), {key});
+        return rows.isEmpty() ? QStringLiteral("<no row>") : rows.first().value(0).toString();
+    }
+    // Keys of the rows marked "1".
+    QStringList currentKeys()
+    {
+        QStringList keys;
+        for (const auto& row : dir.db().query("SELECT 开户银行和支票类型 FROM checkformat WHERE 状态 = '1'"))
+            keys << row.value(0).toString();
+        return keys;
+    }
+    // Every key, in stored order.
+    QStringList allKeys()
+    {
+        QStringList keys;
+        for (const auto& row : dir.db().query("SELECT 开户银行和支票类型 FROM checkformat ORDER BY rowid"))
+            keys << row.value(0).toString();
+        return keys;
+    }
+    // Adds a template row copied from the mother template.
+    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
+                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
+    {
+        QStringList names;
+        const auto columns = dir.db().query("PRAGMA table_info(checkformat)");
+        for (const auto& c : columns)
+            names << QLatin1Char('"') + c.value(1).toString() + QLatin1Char('"');
+        dir.db().execute(QStringLiteral("INSERT INTO checkformat (%1) SELECT %1 FROM checkformat WHERE "
+                                        "开户银行和支票类型 = ?")
+                             .arg(names.join(',')),
+                         {kMother});
+        dir.db().execute("UPDATE checkformat SET 开户银行和支票类型 = ?, 状态 = ?, 支票起始编号 = ?, 已用张数 = ? "
+                         "WHERE rowid = (SELECT max(rowid) FROM checkformat)",
+                         {key, state, start, used});
+        if (!printerType.isEmpty())
+            dir.db().execute("UPDATE checkformat SET 打印机类型 = ? WHERE 开户银行和支票类型 = ?", {printerType, key});
+    }
+    void markNoneCurrent() { dir.db().execute("UPDATE checkformat SET 状态 = '0'"); }
+
+    // The feed picture the program would load for a suffix.
+    QImage feedPicture(const char* suffix)
+    {
+        return QImage(QDir(dir.path()).filePath(QStringLiteral("images/Checkprint_%1.jpg").arg(suffix)))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage shownFeedPicture()
+    {
+        return window->control<VbImage>("Img_Format")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    TempProgramDir dir;
+    std::unique_ptr<FrmCheck> window;
+
+private:
+    void CopyPictures()
+    {
+        const QDir from(QStringLiteral(BP_SOURCE_DIR "/assets/images"));
+        QDir(dir.path()).mkpath(QStringLiteral("images"));
+        for (const QString& name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), QDir(dir.path()).filePath(QStringLiteral("images/") + name));
+    }
+};
+
+} // namespace cheque_test
