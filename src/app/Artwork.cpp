@@ -141,9 +141,9 @@ QPixmap MainArtwork(const QSize& size)
     drawWaves(p, QRectF(0, h * 0.72, w, h * 0.25), QColor(0x2f, 0x6d, 0xa3, 70), 5);
 
     // A fan of forms: deposit slip, transfer voucher and a cheque on top.
-    const qreal fw = qMin(w * 0.42, 520.0);
+    const qreal fw = qMin(w * 0.36, 480.0);
     const qreal fh = fw * 0.36;
-    const QPointF centre(w * 0.62, h * 0.42);
+    const QPointF centre(w * 0.72, h * 0.45);
     const QColor tints[] = {QColor(0xfd, 0xe2, 0xe2), QColor(0xe2, 0xea, 0xfd), QColor(0xe4, 0xf0, 0xd8)};
     const qreal angles[] = {-9, 5, -2};
     for (int i = 0; i < 3; ++i) {

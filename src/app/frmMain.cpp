@@ -159,6 +159,10 @@ void frmMain::updateClock()
 
 void frmMain::Form_Load()
 {
+    // The window spans the screen (it is also shown maximized where a window
+    // manager offers that).
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
     layoutPicture();
     childOrigin_ = QPointF(kPicLeft, kPicTop);
     ModulePubvar::FillMoneyUnitChars();
