@@ -1,0 +1,8 @@
+#pragma once
+// Makes one control from a row of a control table: the right control class,
+// named, placed in twips, with its design caption or text.
+#include "platform/forms/ControlSpec.h"
+
+class QWidget;
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent);

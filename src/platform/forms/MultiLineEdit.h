@@ -1,0 +1,30 @@
+#pragma once
+// The editor inside a multi-line text box. Its text is the box's text with
+// each CR LF shown as a line break; Enter types one line break (CR LF in the
+// box's text), Tab moves the focus, and edits that would grow the text beyond
+// the box's maximum length are refused before they happen.
+#include <QPlainTextEdit>
+
+class MultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineEdit(QWidget* parent);
+
+    void setMaxLength(int maxLength) { maxLength_ = maxLength; }
+
+    // The box's text (CR LF line breaks) of what the editor shows.
+    QString boxText() const;
+
+    static QString ToBoxText(QString shown);
+    static QString ToShownText(QString boxText);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool insertionFits(const QString& shownInsertion) const;
+
+    int maxLength_ = 0;
+};

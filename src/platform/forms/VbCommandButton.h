@@ -1,0 +1,30 @@
+#pragma once
+// A command button. Click on a press and release (or the keyboard); the second
+// press of a double-click raises nothing more. Enter elsewhere in the window
+// never presses it.
+#include "platform/forms/VbControl.h"
+
+#include <QPushButton>
+#include <QString>
+
+class VbCommandButton : public QPushButton, public VbControl {
+    Q_OBJECT
+public:
+    explicit VbCommandButton(QWidget* parent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    void setToolTipText(const QString& tip) { setToolTip(tip); }
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool clicked_ = false;
+    quint64 clickTimestamp_ = 0;
+};

@@ -1,0 +1,118 @@
+#include "platform/forms/VbForm.h"
+
+#include "platform/forms/ControlFactory.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbFrame.h"
+#include "platform/forms/VbPictureBox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QtDebug>
+
+VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
+
+void VbForm::setClientSizeTwips(double width, double height)
+{
+    setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void VbForm::setLeftTwips(double left)
+{
+    left_ = left;
+    if (!hasPlacement_)
+        top_ = PixelsToTwips(pos().y());
+    placedAt_ = QPoint(TwipsToPixels(left_), TwipsToPixels(top_));
+    hasPlacement_ = true;
+    move(placedAt_);
+}
+
+void VbForm::setTopTwips(double top)
+{
+    top_ = top;
+    if (!hasPlacement_)
+        left_ = PixelsToTwips(pos().x());
+    placedAt_ = QPoint(TwipsToPixels(left_), TwipsToPixels(top_));
+    hasPlacement_ = true;
+    move(placedAt_);
+}
+
+double VbForm::leftTwips() const
+{
+    return hasPlacement_ && pos() == placedAt_ ? left_ : PixelsToTwips(pos().x());
+}
+
+double VbForm::topTwips() const
+{
+    return hasPlacement_ && pos() == placedAt_ ? top_ : PixelsToTwips(pos().y());
+}
+
+void VbForm::buildControls(const QList<ControlSpec>& table)
+{
+    for (const ControlSpec& spec : table) {
+        QWidget* parent = this;
+        if (!spec.parent.isEmpty()) {
+            QWidget* holder = findChild<QWidget*>(spec.parent);
+            if (qobject_cast<VbFrame*>(holder) || qobject_cast<VbPictureBox*>(holder))
+                parent = holder;
+            else
+                qWarning("VbForm: %s is no frame or picture box; %s placed on the window",
+                         qPrintable(spec.parent), qPrintable(spec.name));
+        }
+        if (QWidget* control = CreateControl(spec, parent))
+            control->show();
+    }
+}
+
+void VbForm::warnMissing(const QString& name) const
+{
+    qWarning("VbForm %s: no control %s of the asked class", qPrintable(objectName()),
+             qPrintable(name));
+}
+
+void VbForm::Unload()
+{
+    close();
+}
+
+void VbForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (isVisible())
+        QDialog::done(QDialog::Accepted);
+}
+
+void VbForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void VbForm::addLine(double x1, double y1, double x2, double y2)
+{
+    lines_.append(QLineF(x1, y1, x2, y2));
+    update();
+}
+
+void VbForm::clearLines()
+{
+    lines_.clear();
+    update();
+}
+
+void VbForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (lines_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::red, 1));
+    for (const QLineF& line : lines_) {
+        painter.drawLine(TwipsToPixels(line.x1()), TwipsToPixels(line.y1()),
+                         TwipsToPixels(line.x2()), TwipsToPixels(line.y2()));
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The base of every window: a dialog sized and placed in twips whose controls
+// are built from a table and found by name. Unload() and the close box both
+// close it through closeEvent; Escape and Enter do nothing by themselves.
+// Red lines given in twips can be drawn on the window's own surface, beneath
+// its controls.
+#include "platform/forms/ControlSpec.h"
+
+#include <QDialog>
+#include <QLineF>
+#include <QList>
+#include <QString>
+
+class VbForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit VbForm(QWidget* parent = nullptr);
+
+    void setClientSizeTwips(double width, double height);
+    void setLeftTwips(double left);
+    void setTopTwips(double top);
+    double leftTwips() const;
+    double topTwips() const;
+
+    // Builds the controls in table order; a row's parent must be a Frame or
+    // PictureBox built by an earlier row.
+    void buildControls(const QList<ControlSpec>& table);
+
+    // The control of that name and class, or nullptr.
+    template <class T>
+    T* control(const QString& name) const
+    {
+        T* found = findChild<T*>(name);
+        if (!found)
+            warnMissing(name);
+        return found;
+    }
+
+    int showModal() { return exec(); }
+    void Unload();
+
+    void addLine(double x1, double y1, double x2, double y2);
+    void clearLines();
+    QList<QLineF> lines() const { return lines_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void warnMissing(const QString& name) const;
+
+    QList<QLineF> lines_;
+    double left_ = 0;
+    double top_ = 0;
+    QPoint placedAt_;
+    bool hasPlacement_ = false;
+};

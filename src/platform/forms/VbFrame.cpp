@@ -1,0 +1,3 @@
+#include "platform/forms/VbFrame.h"
+
+VbFrame::VbFrame(QWidget* parent) : QGroupBox(parent), VbControl(this) {}

@@ -1,0 +1,73 @@
+#include "platform/forms/VbFlexGrid.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        grid = new VbFlexGrid(&window);
+        grid->setTwipsGeometry(0, 0, 6000, 3000);
+        grid->setCols(2);
+        grid->setRows(3);
+        grid->setTextMatrix(0, 0, QStringLiteral("用户名"));
+        grid->setTextMatrix(0, 1, QStringLiteral("用户密码"));
+        grid->setTextMatrix(1, 0, QStringLiteral("admin"));
+        grid->setTextMatrix(2, 0, QStringLiteral("张三"));
+        QObject::connect(grid, &VbFlexGrid::Click, [this] { rowsInClick.append(grid->row()); });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void clickRow(int row)
+    {
+        const QRect cell = grid->visualItemRect(grid->item(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    QWidget window;
+    VbFlexGrid* grid = nullptr;
+    QList<int> rowsInClick;
+};
+
+} // namespace
+
+TEST_F(FlexGridTest, ClickOnTheHeaderRowIsAClickOnRowZero)
+{
+    clickRow(2);
+    clickRow(0);
+    clickRow(1);
+    EXPECT_EQ(rowsInClick, (QList<int>{2, 0, 1}));
+
+    grid->setRows(1); // header only, as an empty list leaves it
+    rowsInClick.clear();
+    clickRow(0);
+    EXPECT_EQ(rowsInClick, QList<int>{0});
+    EXPECT_EQ(grid->textMatrix(0, 1), QStringLiteral("用户密码"));
+}
+
+TEST_F(FlexGridTest, CellsTextsAndClear)
+{
+    EXPECT_EQ(grid->textMatrix(2, 0), QStringLiteral("张三"));
+    EXPECT_EQ(grid->textMatrix(5, 5), QString());
+    grid->setTextMatrix(5, 5, QStringLiteral("x")); // outside: ignored
+    EXPECT_EQ(grid->rows(), 3);
+
+    grid->setRow(2);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_TRUE(rowsInClick.isEmpty()); // code raises no Click
+
+    grid->clear();
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->cols(), 2);
+    EXPECT_EQ(grid->textMatrix(0, 0), QString());
+    EXPECT_EQ(grid->textMatrix(2, 0), QString());
+
+    grid->setColWidthTwips(0, 1500);
+    EXPECT_EQ(grid->columnWidth(0), 100);
+    grid->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(grid->item(2, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+}
