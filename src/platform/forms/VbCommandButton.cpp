@@ -37,5 +37,5 @@ void VbCommandButton::mouseDoubleClickEvent(QMouseEvent* event)
     const bool followsClick = VbClickFilter::FollowsClick(clicked_, clickTimestamp_, event);
     clicked_ = false;
     if (!followsClick)
-        click();
+        emit Click();
 }

@@ -6,6 +6,8 @@
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 #include <QWidget>
@@ -129,7 +131,10 @@ TEST(ClickOrderOnButtons, DoubleClickPressesAButtonOnce)
 
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(buttonClicks, 1);
-    QTest::mouseDClick(&button, Qt::LeftButton); // a double-click event alone
+    // A double-click event alone, well after the click, so that it cannot be
+    // taken for the second half of a double-click.
+    const int apart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    QTest::mouseDClick(&button, Qt::LeftButton, {}, QPoint(), apart);
     EXPECT_EQ(buttonClicks, 2);
     QTest::mouseRelease(&button, Qt::LeftButton);
     const QPoint onButton = button.mapTo(&window, button.rect().center());
