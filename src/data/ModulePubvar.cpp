@@ -2,6 +2,7 @@
 
 #include "data/DbConnection.h"
 #include "data/Recordset.h"
+#include "data/VbText.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 
@@ -44,17 +45,6 @@ bool IsSelectWord(const QString& word)
             return false;
     }
     return true;
-}
-
-QString TrimBlanks(const QString& text)
-{
-    int start = 0;
-    int end = int(text.size());
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ void FrmUser::Btn_Change_Click()
             notice(QStringLiteral("没有这个用户"));
             return;
         }
-        if (!UserPasswords::PasswordMatches(MasterListWindow::TrimBlanks(oldBox->text()), user_->text(QStringLiteral("密码")))) {
+        if (!UserPasswords::PasswordMatches(TrimBlanks(oldBox->text()), user_->text(QStringLiteral("密码")))) {
             notice(QStringLiteral("旧密码错误，请重输！"));
             oldBox->setFocusToBox();
             return;
@@ -115,7 +115,7 @@ void FrmUser::Btn_Change_Click()
             notice(QStringLiteral("两次输入的新密码不一致！"));
             return;
         }
-        user_->setField(QStringLiteral("密码"), UserPasswords::StoredPassword(MasterListWindow::TrimBlanks(newCode)));
+        user_->setField(QStringLiteral("密码"), UserPasswords::StoredPassword(TrimBlanks(newCode)));
         user_->update();
     } catch (const std::exception& e) {
         user_->cancelUpdate();

@@ -14,17 +14,6 @@
 
 QString MasterListWindow::BoxTitle() { return QStringLiteral("澄川票据打印"); }
 
-QString MasterListWindow::TrimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 MasterListWindow::MasterListWindow(QWidget* parent, QString listQuery, QString keyColumn)
     : VbForm(parent), listQuery_(std::move(listQuery)), keyColumn_(std::move(keyColumn))
 {

@@ -5,6 +5,7 @@
 // with the typed key and close the window. Every change goes through the
 // window's own record set (ListRecordset), and the grid is always rebuilt
 // from it. The purposes window is the plain form; the others adapt the hooks.
+#include "data/VbText.h"
 #include "platform/forms/VbForm.h"
 
 #include <QString>
@@ -24,7 +25,6 @@ public:
     // Title of every box of the master-data windows.
     static QString BoxTitle();
     // Removes leading and trailing blanks (the space character only).
-    static QString TrimBlanks(const QString& text);
 
     // Writes the grid's header row and column layout.
     virtual void showTopic() = 0;

@@ -2,23 +2,13 @@
 
 #include "data/Capitals.h"
 #include "data/ModulePubvar.h"
+#include "data/VbText.h"
 
 #include <QLocale>
 
 namespace {
 
 const QString kZero = QStringLiteral("零");
-
-QString TrimBlanks(const QString& text)
-{
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 bool IsAsciiDigit(QChar c)
 {

@@ -2,6 +2,7 @@
 
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/VbText.h"
 #include "data/Recordset.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
@@ -9,18 +10,6 @@
 #include <QDir>
 
 namespace {
-
-// Blanks (spaces) off both ends, as the windows trim typed keys and numbers.
-QString TrimBlanks(const QString& text)
-{
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 QString Q(const QString& name)
 {
