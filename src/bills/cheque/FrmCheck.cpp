@@ -3,6 +3,7 @@
 // table in FrmCheckControls.cpp.
 #include "bills/cheque/FrmCheck.h"
 
+#include "bills/cheque/ChequeAdjuster.h"
 #include "bills/cheque/ChequeKind.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
@@ -30,6 +31,7 @@ FrmCheck::FrmCheck(QWidget* parent) : VbForm(parent)
     buildWindow();
     connectHandlers();
     Form_Load();
+    adjuster_ = std::make_unique<ChequeAdjuster>(*this);
 }
 
 FrmCheck::~FrmCheck() = default;

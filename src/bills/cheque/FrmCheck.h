@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class ChequeAdjuster;
 class PostInput;
 class Recordset;
 class TemplateEngine;
@@ -129,6 +130,8 @@ private:
     void message(const QString& text);
 
     std::unique_ptr<TemplateEngine> engine_;
+    // The position adjuster; as a member it is destroyed before the controls it uses.
+    std::unique_ptr<ChequeAdjuster> adjuster_;
     QString currentField_;
     int keySeparatorPosition_ = 0;
 
