@@ -5,6 +5,7 @@
 
 #include "bills/cheque/ChequeAdjuster.h"
 #include "bills/cheque/ChequeKind.h"
+#include "bills/cheque/ChequePrintCommand.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/Capitals.h"
@@ -32,6 +33,7 @@ FrmCheck::FrmCheck(QWidget* parent) : VbForm(parent)
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<ChequeAdjuster>(*this);
+    ChequePrintCommand::Attach(*this);
 }
 
 FrmCheck::~FrmCheck() = default;
@@ -56,6 +58,8 @@ void FrmCheck::connectHandlers()
     connect(combo("Com_Printer"), &VbComboBox::Click, this, &FrmCheck::Com_Printer_Click);
     connect(button("Cmd_Quit"), &VbCommandButton::Click, this, &FrmCheck::Cmd_Quit_Click);
     connect(button("Img_Print"), &VbCommandButton::Click, this, &FrmCheck::Img_Print_Click);
+    button("Img_Print")->setMouseTracking(true);
+    button("Img_Print")->installEventFilter(this);
 
     connect(button("Cmd_newCheck"), &VbCommandButton::Click, this, &FrmCheck::Cmd_newCheck_Click);
     connect(button("Cmd_NewAdd"), &VbCommandButton::Click, this, &FrmCheck::Cmd_NewAdd_Click);
@@ -159,6 +163,16 @@ void FrmCheck::Cmd_Quit_Click()
 {
     Unload();
 }
+
+bool FrmCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched == control<VbCommandButton>("Img_Print"))
+        Img_Print_MouseMove();
+    return VbForm::eventFilter(watched, event);
+}
+
+// Passing the mouse over the print button gives it the keyboard focus.
+void FrmCheck::Img_Print_MouseMove() { control<VbCommandButton>("Img_Print")->setFocus(Qt::MouseFocusReason); }
 
 void FrmCheck::Img_Print_Click()
 {

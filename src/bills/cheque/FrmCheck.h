@@ -72,6 +72,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Start-up and unloading.
@@ -91,6 +92,7 @@ private:
     void Com_Printer_Click();
     void Cmd_Quit_Click();
     void Img_Print_Click();
+    void Img_Print_MouseMove();
 
     // The template panel.
     void Cmd_newCheck_Click();

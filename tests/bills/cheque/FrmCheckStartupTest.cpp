@@ -5,6 +5,11 @@
 #include "bills/common/TemplateEngine.h"
 #include "data/ModulePubvar.h"
 
+#include "platform/forms/VbCommandButton.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
 namespace cheque_test {
 namespace {
 
@@ -280,4 +285,18 @@ TEST_F(StartupTest, QuitClosesTheWindow)
 }
 
 } // namespace
+TEST_F(StartupTest, PassingTheMouseOverThePrintButtonGivesItTheFocus)
+{
+    FrmCheck& w = open();
+    QApplication::setActiveWindow(&w);
+    auto* print = w.control<VbCommandButton>("Img_Print");
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->hasFocus());
+    QTest::mouseMove(print, print->rect().center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(print->rect().center()), print->mapToGlobal(QPointF(print->rect().center())),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(print, &move);
+    EXPECT_TRUE(print->hasFocus());
+}
+
 } // namespace cheque_test

@@ -1,0 +1,423 @@
+// The cheque window's print command: the question, the printer dialog, the
+// checks before the page, the path the template's printer type chooses, and
+// the checkinfo row that only a finished print writes.
+#include "ChequeWindowFixture.h"
+
+#include "bills/cheque/ChequePrintCommand.h"
+#include "data/ModulePubvar.h"
+#include "platform/print/PrinterDialog.h"
+#include "platform/print/RecordingPrintDevice.h"
+
+namespace cheque_test {
+namespace {
+
+using Kind = PrintCall::Kind;
+
+const QString kPayee15 = QStringLiteral("北京市朝阳区建国路八十八号甲座");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kQuestion = QStringLiteral("是否保存记录");
+const QString kOperator = QStringLiteral("张会计");
+const QString kInkJet = QStringLiteral("喷墨打印机_纵向居中进纸");
+
+class ChequePrintCommandTest : public ChequeWindowTest {
+protected:
+    ChequePrintCommandTest()
+    {
+        ModulePubvar::CurrentUser = kOperator;
+        dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES (?, ?, ?)",
+                         {"甲公司", "6222-001", "中国银行"});
+    }
+
+    // The window with its print command and no boxes shown yet.
+    FrmCheck& openWindow()
+    {
+        open();
+        ChequePrintCommand::Attach(*window);
+        dir.boxes.clear();
+        return *window;
+    }
+
+    // A cheque as an operator fills it in.
+    void fill()
+    {
+        Type(combo("Cmb_Payee"), kPayee15); // wraps after 12 characters in the preview
+        Pick(combo("Cmb_BankName"), QStringLiteral("中国银行"));
+        Pick(combo("Cmb_Purpose"), QStringLiteral("货款"));
+        Type(box("Txt_Money"), QStringLiteral("12.5"));
+        Type(box("Txt_Psd"), QStringLiteral("1234"));
+        Type(box("Txt_AppendInfo"), QStringLiteral("A"));
+        Type(box("Txt_AppendInfo2"), QStringLiteral("C"));
+        ASSERT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    }
+
+    void print() { Click(button("Img_Print")); }
+
+    RecordingPrintDevice* printed() { return printers.lastRecording(); }
+
+    // The checkinfo rows, every column by name.
+    QList<QVariantMap> logRows()
+    {
+        QStringList names;
+        const auto rows = dir.db().query("SELECT * FROM checkinfo ORDER BY 序号", {}, &names);
+        QList<QVariantMap> out;
+        for (const auto& row : rows) {
+            QVariantMap m;
+            for (int i = 0; i < names.size(); ++i)
+                m.insert(names[i], row.value(i));
+            out << m;
+        }
+        return out;
+    }
+
+    QStringList drawn()
+    {
+        QStringList out;
+        if (RecordingPrintDevice* d = printed())
+            for (const PrintCall& o : d->textOuts())
+                out << o.drawnText.trimmed();
+        return out;
+    }
+
+    void expectOnlyTheQuestion()
+    {
+        ASSERT_EQ(dir.boxes.shown().size(), 1) << dir.boxes.texts().join('|').toStdString();
+        const MsgBoxRequest& q = dir.boxes.shown().first();
+        EXPECT_EQ(q.text, kQuestion);
+        EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(q.icon, MsgIcon::Question);
+        EXPECT_EQ(q.title, kBoxTitle);
+    }
+
+    ScriptedPrinterDialog printers;
+};
+
+TEST_F(ChequePrintCommandTest, APrintLogsOneRowWithTheColumnsOfTheWindow)
+{
+    openWindow();
+    fill();
+    print();
+
+    expectOnlyTheQuestion();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    const QList<QVariantMap> rows = logRows();
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap& r = rows.first();
+    EXPECT_EQ(r["号码"].toString(), QStringLiteral("00000000"));
+    EXPECT_EQ(r["出票人帐号"].toString(), QStringLiteral("6222-001"));
+    EXPECT_EQ(r["附加信息"].toString(), QStringLiteral("AC"));
+    EXPECT_EQ(r["开户银行"].toString(), QStringLiteral("中国建设银行"));
+    EXPECT_EQ(r["支票类型"].toString(), QStringLiteral("现金支票"));
+    EXPECT_EQ(r["日期"].toString(), QStringLiteral("20240305"));
+    EXPECT_EQ(r["票面收款人"].toString(), kPayee15);
+    EXPECT_EQ(r["存根收款人"].toString(), kPayee15.left(12) + kCrLf + kPayee15.mid(12));
+    EXPECT_EQ(r["金额"], QVariant(12.5));
+    EXPECT_EQ(r["用途"].toString(), QStringLiteral("货款"));
+    EXPECT_EQ(r["操作员"].toString(), kOperator);
+    EXPECT_TRUE(r["备注"].isNull());
+    EXPECT_FALSE(r["序号"].isNull());
+
+    // The page carries the window's texts; the counterfoil payee in two
+    // lines without the preview's line break.
+    const QStringList texts = drawn();
+    EXPECT_TRUE(texts.contains(kPayee15));
+    EXPECT_TRUE(texts.contains(kPayee15.left(12)));
+    EXPECT_TRUE(texts.contains(kPayee15.mid(12)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("壹拾贰元伍角整")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥12.50")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("贰零贰肆")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2024")));
+}
+
+// What the operator answers and what the printer does decide whether a row
+// is written: only a print that ended after OK to the question logs.
+TEST_F(ChequePrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
+{
+    struct Row {
+        const char* name;
+        MsgResult answer;
+        bool dialogOk;
+        std::optional<Kind> failing; // a device call that fails
+        bool ended;
+        int rows;
+        const char* failureBox;      // the start of a second box, or nullptr
+    };
+    const Row cases[] = {
+        {"ok, printed", MsgResult::Ok, true, std::nullopt, true, 1, nullptr},
+        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, true, 0, nullptr},
+        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, false, 0, nullptr},
+        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, false, 0, "打印没有完成："},
+        {"ok, the page does not open", MsgResult::Ok, true, Kind::BeginPage, false, 0, "打印没有完成："},
+        {"ok, the document does not end", MsgResult::Ok, true, Kind::EndDocument, false, 0, "打印没有完成："},
+    };
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.db().execute("DELETE FROM checkinfo");
+        dir.boxes.clear();
+        dir.boxes.setNextAnswer(c.answer);
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        if (c.failing)
+            device->failCall(*c.failing);
+        if (c.dialogOk)
+            printers.setNextAnswerOk(device);
+        else
+            printers.setNextAnswerCancel();
+        print();
+
+        EXPECT_EQ(logRows().size(), c.rows);
+        EXPECT_EQ(device->ended(), c.ended);
+        if (!c.dialogOk)
+            EXPECT_TRUE(device->calls().isEmpty());
+        if (c.failing && *c.failing != Kind::EndDocument) {
+            EXPECT_TRUE(device->aborted());
+        }
+        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
+        if (c.failureBox) {
+            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QString::fromUtf8(c.failureBox)));
+            EXPECT_EQ(dir.boxes.shown().last().title, kBoxTitle);
+        }
+    }
+}
+
+TEST_F(ChequePrintCommandTest, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)
+{
+    openWindow();
+    fill();
+    Erase(box("Txt_Money"));
+    ASSERT_EQ(box("Txt_Money")->text(), QString());
+    print();
+    const QList<QVariantMap> rows = logRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first()["金额"], QVariant(0.0));
+    ASSERT_NE(printed(), nullptr);
+    for (const PrintCall& o : printed()->textOuts())
+        EXPECT_NE(o.drawnText, QStringLiteral("￥"));
+}
+
+TEST_F(ChequePrintCommandTest, TheDateIsLoggedAsTheBoxesStand)
+{
+    struct Row { const char* year; const char* month; const char* day; const char* logged; };
+    const Row cases[] = {{"2024", "01", "05", "20240105"}, {"2024", "1", "05", "2024105"}};
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        dir.db().execute("DELETE FROM checkinfo");
+        box("Txt_Year")->setText(QString::fromLatin1(c.year));
+        box("Txt_Month")->setText(QString::fromLatin1(c.month));
+        box("Txt_Day")->setText(QString::fromLatin1(c.day));
+        print();
+        const QList<QVariantMap> rows = logRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.first()["日期"].toString(), QString::fromLatin1(c.logged));
+    }
+}
+
+TEST_F(ChequePrintCommandTest, TheTemplateListTextSplitsAtItsFirstStar)
+{
+    struct Row { const char* key; const char* bank; const char* type; };
+    const Row cases[] = {
+        {"中国建设银行*现金支票", "中国建设银行", "现金支票"},
+        {"工商银行*转帐*支票", "工商银行", "转帐*支票"},
+        {"*现金支票", "", "现金支票"},
+    };
+    for (const Row& c : cases)
+        if (QString::fromUtf8(c.key) != kMother)
+            addTemplate(QString::fromUtf8(c.key), "0");
+    openWindow();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.key);
+        dir.db().execute("DELETE FROM checkinfo");
+        Pick(combo("Cmb_CheckBank"), QString::fromUtf8(c.key));
+        dir.boxes.clear();
+        print();
+        const QList<QVariantMap> rows = logRows();
+        ASSERT_EQ(rows.size(), 1) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(rows.first()["开户银行"].toString(), QString::fromUtf8(c.bank));
+        EXPECT_EQ(rows.first()["支票类型"].toString(), QString::fromUtf8(c.type));
+    }
+}
+
+TEST_F(ChequePrintCommandTest, APasswordOfMoreThanTwentyCharactersIsRefusedBeforeAnything)
+{
+    const QString twenty = QStringLiteral("12345678901234567890");
+    struct Row { QString password; bool printed; };
+    const Row cases[] = {
+        {twenty + QStringLiteral("1"), false},
+        {twenty, true},
+        {QStringLiteral("  ") + twenty + QStringLiteral("  "), true}, // blanks around do not count
+    };
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.password.toStdString());
+        dir.db().execute("DELETE FROM checkinfo");
+        dir.boxes.clear();
+        const int shownBefore = printers.timesShown();
+        box("Txt_Psd")->setText(c.password);
+        print();
+        if (c.printed) {
+            expectOnlyTheQuestion();
+            EXPECT_EQ(logRows().size(), 1);
+            EXPECT_EQ(printers.timesShown(), shownBefore + 1);
+        } else {
+            ASSERT_EQ(dir.boxes.shown().size(), 1);
+            EXPECT_EQ(dir.boxes.shown().first().text, QStringLiteral("支票密码不能超过20个字符，请重输!"));
+            EXPECT_EQ(dir.boxes.shown().first().title, kBoxTitle);
+            EXPECT_EQ(dir.boxes.shown().first().buttons, MsgButtons::OkOnly);
+            EXPECT_EQ(printers.timesShown(), shownBefore);
+            EXPECT_TRUE(logRows().isEmpty());
+        }
+    }
+}
+
+// A template column the path reads without a number: a box names it, no
+// page is opened, nothing is logged.
+TEST_F(ChequePrintCommandTest, AColumnWithoutANumberIsToldAndNoPageIsOpened)
+{
+    for (const char* value : {"NULL", "'abc'"}) {
+        SCOPED_TRACE(value);
+        dir.db().execute(QStringLiteral("UPDATE checkformat SET 票面用途与左 = %1").arg(QString::fromLatin1(value)));
+        openWindow();
+        fill();
+        print();
+        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown()[0].text, kQuestion);
+        EXPECT_TRUE(dir.boxes.shown()[1].text.contains(QStringLiteral("票面用途与左")));
+        EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+        ASSERT_NE(printed(), nullptr);
+        EXPECT_TRUE(printed()->calls().isEmpty());
+        EXPECT_TRUE(logRows().isEmpty());
+        window.reset();
+    }
+}
+
+TEST_F(ChequePrintCommandTest, WithoutACurrentTemplateNothingIsPrinted)
+{
+    markNoneCurrent();
+    openWindow();
+    ASSERT_FALSE(window->hasCurrentTemplate());
+    print();
+    ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
+    EXPECT_EQ(dir.boxes.shown()[1].text, QStringLiteral("没有选用支票格式，不能打印，请先选择支票！"));
+    EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->calls().isEmpty());
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+TEST_F(ChequePrintCommandTest, APrinterTypeOfNeitherPathIsToldAndNothingIsPrinted)
+{
+    struct Row { QString type; QString message; };
+    const Row cases[] = {
+        {QString(""), QStringLiteral("支票格式没有打印机类型，请先选择打印机类型！")},
+        {QStringLiteral("激光打印机"), QStringLiteral("支票格式的打印机类型“激光打印机”不能打印，请重新选择打印机类型！")},
+    };
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        dir.db().execute("UPDATE checkformat SET 打印机类型 = ?", {c.type});
+        openWindow();
+        fill();
+        print();
+        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown()[1].text, c.message);
+        EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+        ASSERT_NE(printed(), nullptr);
+        EXPECT_TRUE(printed()->calls().isEmpty());
+        EXPECT_TRUE(logRows().isEmpty());
+        window.reset();
+    }
+}
+
+// The stored type chooses the path (the printer-type list's text plays no
+// part); the whole offset (2 down, 1.5 left) is added upright and
+// subtracted inverted. Face payee column (89.3, 19.3) at 600 dots per inch.
+TEST_F(ChequePrintCommandTest, TheTemplatesPrinterTypeChoosesThePath)
+{
+    struct Row {
+        QString type;
+        PaperSize paper;
+        PageOrientation orientation;
+        int escapement;
+        int payeeX, payeeY;
+    };
+    const Row cases[] = {
+        {QStringLiteral("针式打印机_横向靠左进纸"), PaperSize::A3, PageOrientation::Portrait, 0, 1756, 426},
+        {kInkJet, PaperSize::A4, PageOrientation::Landscape, 1800, 1816, 346},
+    };
+    dir.db().execute("UPDATE checkformat SET 支票整体与上 = 2, 支票整体与左 = -1.5");
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        openWindow();
+        fill();
+        dir.db().execute("UPDATE checkformat SET 打印机类型 = ?", {c.type});
+        print();
+        RecordingPrintDevice* d = printed();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->ended());
+        EXPECT_EQ(d->paper(), c.paper);
+        EXPECT_EQ(d->orientation(), c.orientation);
+        bool payee = false;
+        for (const PrintCall& o : d->textOuts()) {
+            EXPECT_EQ(o.font.escapement, c.escapement);
+            if (o.drawnText.trimmed() == kPayee15 && o.font.height == -83) {
+                payee = true;
+                EXPECT_EQ(o.x, c.payeeX);
+                EXPECT_EQ(o.y, c.payeeY);
+            }
+        }
+        EXPECT_TRUE(payee);
+        window.reset();
+    }
+}
+
+TEST_F(ChequePrintCommandTest, TheWindowsPrintSwitchesReachThePaths)
+{
+    openWindow();
+    fill();
+    Click(check("Chk_CapticalMoney")); // off
+    Click(check("Check_FK"));          // on: the boxes stay empty
+    Click(check("Chk_Account"));       // on
+    Click(check("ChK_Counterfoil"));   // off
+    dir.boxes.clear();
+    print();
+    ASSERT_NE(printed(), nullptr);
+    const QStringList texts = drawn();
+    EXPECT_FALSE(texts.contains(QStringLiteral("壹拾贰元伍角整")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥")));
+    for (const QString& digit : {"0", "5"}) // 12.5 in its boxes (the password is 1234)
+        EXPECT_FALSE(texts.contains(digit)) << digit.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("6222-001")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("￥12.50")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("2024")));
+    for (const PrintCall& o : printed()->textOuts())
+        EXPECT_EQ(o.font.weight, 0);
+}
+
+TEST_F(ChequePrintCommandTest, AttachingTwiceStillPrintsOnce)
+{
+    openWindow();
+    EXPECT_EQ(ChequePrintCommand::Attach(*window), ChequePrintCommand::Attach(*window));
+    fill();
+    print();
+    EXPECT_EQ(printers.timesShown(), 1);
+    EXPECT_EQ(logRows().size(), 1);
+}
+
+TEST_F(ChequePrintCommandTest, ALogThatCannotBeWrittenIsToldAndThePrintStays)
+{
+    openWindow();
+    fill();
+    dir.db().execute("DROP TABLE checkinfo");
+    print();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(dir.boxes.shown()[1].text.startsWith(QStringLiteral("查询错误：")))
+        << dir.boxes.shown()[1].text.toStdString();
+}
+
+} // namespace
+} // namespace cheque_test
