@@ -1,7 +1,7 @@
 #pragma once
 // Makes one control from a row of a control table: the right control class,
 // named, placed in twips, with its design caption or text.
-#include "platform/forms/ControlSpec.h"
+#include "platform/forms/ControlRow.h"
 
 class QWidget;
 

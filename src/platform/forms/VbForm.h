@@ -4,7 +4,7 @@
 // close it through closeEvent; Escape and Enter do nothing by themselves.
 // Red lines given in twips can be drawn on the window's own surface, beneath
 // its controls.
-#include "platform/forms/ControlSpec.h"
+#include "platform/forms/ControlRow.h"
 
 #include <QDialog>
 #include <QLineF>
