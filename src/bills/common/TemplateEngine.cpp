@@ -205,6 +205,26 @@ bool TemplateEngine::HasCurrent() const
     return currentRowId_ != 0;
 }
 
+void TemplateEngine::setKeys(const QStringList& keys, TemplateResult& result)
+{
+    nameList_.clear();
+    for (const QString& key : keys)
+        nameList_ += QLatin1Char('-') + key;
+    result.keys = keys;
+}
+
+void TemplateEngine::makeCurrent(qint64 rowId, TemplateResult& result)
+{
+    if (rowId != 0)
+        openCurrentByRowId(rowId);
+    else
+        Close();
+    if (!HasCurrent()) {
+        result.messages << kind_.messages.noCurrent;
+        openNoCurrent();
+    }
+}
+
 TemplateResult TemplateEngine::Open()
 {
     TemplateResult result;
@@ -215,9 +235,7 @@ TemplateResult TemplateEngine::Open()
         const QStringList keys = ListKeys(db, kind_, Q(kind_.keyColumn) + QStringLiteral(" COLLATE BINARY, rowid"));
         if (keys.isEmpty())
             result.messages << kind_.messages.noTemplates;
-        for (const QString& key : keys)
-            nameList_ += QLatin1Char('-') + key;
-        result.keys = keys;
+        setKeys(keys, result);
         currentId = FirstRowId(db, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = '1' ORDER BY rowid LIMIT 1")
                                        .arg(Q(kind_.table), Q(kind_.stateColumn)));
     } catch (const DbError& error) {
@@ -226,14 +244,7 @@ TemplateResult TemplateEngine::Open()
         result.status = TemplateStatus::Failed;
         return result;
     }
-    if (currentId != 0)
-        openCurrentByRowId(currentId);
-    else
-        Close();
-    if (!HasCurrent()) {
-        result.messages << kind_.messages.noCurrent;
-        openNoCurrent();
-    }
+    makeCurrent(currentId, result);
     return result;
 }
 
@@ -261,14 +272,7 @@ TemplateResult TemplateEngine::SelectTemplate(const QString& listText)
         result.messages.clear();
         return result;
     }
-    if (chosenId != 0)
-        openCurrentByRowId(chosenId);
-    else
-        Close();
-    if (!HasCurrent()) {
-        result.messages << kind_.messages.noCurrent;
-        openNoCurrent();
-    }
+    makeCurrent(chosenId, result);
     return result;
 }
 
@@ -381,18 +385,8 @@ TemplateResult TemplateEngine::DeleteTemplate()
     }
     for (qint64 i = 0; i < deletedRows; ++i)
         result.messages << deleted + kind_.messages.deletedSuffix;
-    nameList_.clear();
-    for (const QString& key : keys)
-        nameList_ += QLatin1Char('-') + key;
-    result.keys = keys;
-    if (firstId != 0)
-        openCurrentByRowId(firstId);
-    else
-        Close();
-    if (!HasCurrent()) {
-        result.messages << kind_.messages.noCurrent;
-        openNoCurrent();
-    }
+    setKeys(keys, result);
+    makeCurrent(firstId, result);
     return result;
 }
 

@@ -182,6 +182,10 @@ public:
 private:
     void openCurrentByRowId(qint64 rowId);
     void openNoCurrent();
+    // The template list (and TemplateNameList) from the stored keys.
+    void setKeys(const QStringList& keys, TemplateResult& result);
+    // Makes a row current (0: none, with the no-template notice).
+    void makeCurrent(qint64 rowId, TemplateResult& result);
     void rememberNumberLengths(const QString& start, const QString& used);
 
     const TemplateKind& kind_;
