@@ -1,6 +1,6 @@
 #include "platform/forms/VbCheckBox.h"
 
-#include "platform/forms/VbClickFilter.h"
+#include "platform/forms/ButtonClickTracker.h"
 
 #include <QMouseEvent>
 
@@ -20,7 +20,7 @@ void VbCheckBox::setValue(int value)
 
 void VbCheckBox::mousePressEvent(QMouseEvent* event)
 {
-    clicked_ = false;
+    clicks_.pressed();
     QCheckBox::mousePressEvent(event);
 }
 
@@ -28,21 +28,11 @@ void VbCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasDown = isDown();
     QCheckBox::mouseReleaseEvent(event);
-    if (wasDown && event->button() == Qt::LeftButton) {
-        clicked_ = true;
-        clickTimestamp_ = event->timestamp();
-    }
+    clicks_.released(wasDown, event);
 }
 
-// The second press of a double-click is no new click; a double-click that
-// arrives alone stands for one click.
 void VbCheckBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool followsClick = VbClickFilter::FollowsClick(clicked_, clickTimestamp_, event);
-    clicked_ = false;
-    if (!followsClick)
+    if (clicks_.isLoneDoubleClick(event))
         click();
 }

@@ -2,6 +2,7 @@
 // A check box with the value 0 (clear) or 1 (ticked). Click is raised whenever
 // the value changes: by the operator's click or key, and when code sets a
 // different value. The second press of a double-click changes nothing.
+#include "platform/forms/ButtonClickTracker.h"
 #include "platform/forms/VbControl.h"
 
 #include <QCheckBox>
@@ -27,6 +28,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool clicked_ = false;
-    quint64 clickTimestamp_ = 0;
+    ButtonClickTracker clicks_;
 };

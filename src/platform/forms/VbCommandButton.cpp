@@ -1,6 +1,6 @@
 #include "platform/forms/VbCommandButton.h"
 
-#include "platform/forms/VbClickFilter.h"
+#include "platform/forms/ButtonClickTracker.h"
 
 #include <QMouseEvent>
 
@@ -13,7 +13,7 @@ VbCommandButton::VbCommandButton(QWidget* parent) : QPushButton(parent), VbContr
 
 void VbCommandButton::mousePressEvent(QMouseEvent* event)
 {
-    clicked_ = false;
+    clicks_.pressed();
     QPushButton::mousePressEvent(event);
 }
 
@@ -21,21 +21,11 @@ void VbCommandButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasDown = isDown();
     QPushButton::mouseReleaseEvent(event);
-    if (wasDown && event->button() == Qt::LeftButton) {
-        clicked_ = true;
-        clickTimestamp_ = event->timestamp();
-    }
+    clicks_.released(wasDown, event);
 }
 
-// The second press of a double-click is no new click; a double-click that
-// arrives alone stands for one click.
 void VbCommandButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool followsClick = VbClickFilter::FollowsClick(clicked_, clickTimestamp_, event);
-    clicked_ = false;
-    if (!followsClick)
+    if (clicks_.isLoneDoubleClick(event))
         emit Click();
 }

@@ -2,6 +2,7 @@
 // A command button. Click on a press and release (or the keyboard); the second
 // press of a double-click raises nothing more. Enter elsewhere in the window
 // never presses it.
+#include "platform/forms/ButtonClickTracker.h"
 #include "platform/forms/VbControl.h"
 
 #include <QPushButton>
@@ -25,6 +26,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool clicked_ = false;
-    quint64 clickTimestamp_ = 0;
+    ButtonClickTracker clicks_;
 };
