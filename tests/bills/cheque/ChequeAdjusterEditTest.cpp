@@ -12,21 +12,6 @@
 namespace cheque_test {
 namespace {
 
-// The operator's pick from the position list: the list opened, scrolled to
-// the item, and the item clicked.
-inline void Choose(VbComboBox* combo, const QString& item)
-{
-    const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << "no item " << item.toStdString();
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex cell = view->model()->index(index, 0);
-    view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    QApplication::processEvents();
-    ASSERT_EQ(combo->text(), item);
-}
-
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPositionNotNumber = QStringLiteral("输入的位置必须是数据型数据，请重输!");
 const QString kPositionTooLarge = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
@@ -150,8 +135,8 @@ TEST_P(AdjusterOffsetEdit, TypedValuesAreCheckedRoundedAndStoredAtOnce)
     for (const char* name : {"票面收款人与上", "票面收款人与左", "支票整体与上", "支票整体与左"})
         setStored(QString::fromUtf8(name), 12.2);
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("票面收款人"));
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     VbTextBox* target = window->control<VbTextBox>(editor);
     ASSERT_EQ(target->text(), QStringLiteral("12.2"));
     ASSERT_EQ(spinner(spinnerOf(editor))->value(), 122);
@@ -229,13 +214,13 @@ TEST_F(AdjusterEdit, ASelectionWritesTheStoredValueBackRoundedOnlyWhenTheSpinner
     setStored("票面用途与上", 4.03);
     setStored("票面收款人与上", 4);
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("票面用途"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面用途"));
     EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("4"));
     EXPECT_DOUBLE_EQ(stored("票面用途与上"), 4);
 
     setStored("票面用途与上", 4.03);
-    Choose(combo("Cmb_Position"), QStringLiteral("票面收款人"));
-    Choose(combo("Cmb_Position"), QStringLiteral("票面用途"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面用途"));
     EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("4.03"));
     EXPECT_DOUBLE_EQ(stored("票面用途与上"), 4.03);
 }
@@ -244,13 +229,13 @@ TEST_F(AdjusterEdit, TheDatePartsShareTheirTopColumn)
 {
     setStored("存根年与左", 5);
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根月"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根月"));
     replace(box("Txt_up"), QStringLiteral("30"));
     replace(box("Txt_Left"), QStringLiteral("40"));
     EXPECT_DOUBLE_EQ(stored("存根日期与上"), 30);
     EXPECT_DOUBLE_EQ(stored("存根月与左"), 40);
     EXPECT_DOUBLE_EQ(stored("存根年与左"), 5);
-    Choose(combo("Cmb_Position"), QStringLiteral("存根年"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根年"));
     EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("30"));
     EXPECT_EQ(box("Txt_Left")->text(), QStringLiteral("5"));
 }
@@ -260,7 +245,7 @@ TEST_F(AdjusterEdit, TheDatePartsShareTheirTopColumn)
 TEST_F(AdjusterEdit, AFontSizeIsStoredAndDrawnOnThePreview)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     VbTextBox* size = box("Txt_Between");
     replace(size, QStringLiteral("10.5"));
     EXPECT_EQ(spinner("UpDown_Between")->value(), 105);
@@ -314,8 +299,8 @@ TEST_F(AdjusterEdit, SpacingsAndThePasswordSizeChangeNoPreview)
 TEST_F(AdjusterEdit, AnExtraEditorLeftShownForAFieldWithoutItsColumnWritesNothing)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
-    Choose(combo("Cmb_Position"), QStringLiteral("附加信息第二行"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("附加信息第二行"));
     const auto before = dir.db().query("SELECT * FROM checkformat");
     const QString payee = box("Txt_Payee")->text();
     replace(box("Txt_Between"), QStringLiteral("12"));
@@ -408,7 +393,7 @@ TEST_F(AdjusterEdit, TheCounterfoilPayeeIsWrappedFromThePreviewsOwnText)
     Type(combo("Cmb_Payee"), QStringLiteral("ABC"));
     ASSERT_EQ(box("Txt_Payee")->text(), QStringLiteral("ABC"));
     replace(box("Txt_Payee"), QStringLiteral("甲乙丙丁戊"));
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     replace(box("Txt_Zs"), QStringLiteral("2"));
     EXPECT_EQ(box("Txt_Payee")->text(), QStringLiteral("甲乙") + kCrLf + QStringLiteral("丙丁戊"));
     EXPECT_EQ(combo("Cmb_Payee")->text(), QStringLiteral("ABC"));
@@ -421,7 +406,7 @@ TEST_F(AdjusterEdit, ACountOfZeroPutsTheAmountInWordsOnTheSecondLine)
     Type(box("Txt_Money"), QStringLiteral("12"));
     const QString words = label("Lbl_Money")->caption();
     ASSERT_FALSE(words.isEmpty());
-    Choose(combo("Cmb_Position"), QStringLiteral("票面大写金额"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面大写金额"));
     replace(box("Txt_Zs"), QStringLiteral("0"));
     EXPECT_EQ(label("Lbl_Money")->caption(), kCrLf + words);
     EXPECT_DOUBLE_EQ(stored("票面大写金额每行字数"), 0);

@@ -14,21 +14,6 @@
 namespace cheque_test {
 namespace {
 
-// The operator's pick from the position list: the list opened, scrolled to
-// the item, and the item clicked.
-inline void Choose(VbComboBox* combo, const QString& item)
-{
-    const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << "no item " << item.toStdString();
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex cell = view->model()->index(index, 0);
-    view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    QApplication::processEvents();
-    ASSERT_EQ(combo->text(), item);
-}
-
 const QString kLeftType = QStringLiteral("针式打印机_横向靠左进纸");
 const QString kRightType = QStringLiteral("喷墨打印机_纵向居中进纸");
 
@@ -236,11 +221,11 @@ TEST_P(AdjusterFieldRow, TheListItemAndThePreviewControlSelectTheField)
     storeDistinctValues(row);
     openAdjuster();
 
-    Choose(combo("Cmb_Position"), QString::fromUtf8(row.item));
+    Pick(combo("Cmb_Position"), QString::fromUtf8(row.item));
     expectOpenOn(row, !row.extrasByDoubleClickOnly);
 
     // The preview control's own gesture selects the same field.
-    Choose(combo("Cmb_Position"), QStringLiteral("锁定位置调整器"));
+    Pick(combo("Cmb_Position"), QStringLiteral("锁定位置调整器"));
     QWidget* anchor = widget(QString::fromUtf8(row.anchor));
     if (anchor == window->postInputMoney())
         QTest::mouseClick(anchor, Qt::LeftButton);
@@ -255,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(ChequeFields, AdjusterFieldRow, ::testing::ValuesIn(kFi
 TEST_F(AdjusterSelection, AListItemWithoutExtraEditorsLeavesThePreviousOnesShown)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     const QString payeeSize = box("Txt_Between")->text();
-    Choose(combo("Cmb_Position"), QStringLiteral("附加信息第二行"));
+    Pick(combo("Cmb_Position"), QStringLiteral("附加信息第二行"));
     EXPECT_EQ(window->currentField(), QStringLiteral("附加信息第二行"));
     EXPECT_EQ(frameCaption(), QStringLiteral("附加信息第二行位置"));
     for (const char* name : {"Lbl_DownMoney", "Txt_Between", "UpDown_Between", "Lbl_Zs", "Txt_Zs", "UpDown_Zs"})
@@ -278,8 +263,8 @@ TEST_F(AdjusterSelection, ThePayingBankFromTheListSendsTheShownFontSizeEditorToI
     setStored("票面大写金额字体大小", 14);
     setStored("票面付款行名称字体大小", 9);
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("票面大写金额"));
-    Choose(combo("Cmb_Position"), QStringLiteral("付款行名称"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面大写金额"));
+    Pick(combo("Cmb_Position"), QStringLiteral("付款行名称"));
     EXPECT_EQ(window->currentField(), QStringLiteral("票面付款行名称"));
     EXPECT_TRUE(shown("Txt_Between"));
     EXPECT_EQ(caption("Lbl_DownMoney"), QStringLiteral("字体大小:"));
@@ -293,7 +278,7 @@ TEST_F(AdjusterSelection, ThePayingBankFromTheListSendsTheShownFontSizeEditorToI
 TEST_F(AdjusterSelection, ADoubleClickClosesThePreviousFieldThenSelectsAndStaysOpen)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("票面大写金额"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面大写金额"));
     doubleClick(box("Txt_Payee"));
     EXPECT_EQ(window->currentField(), QStringLiteral("存根收款人"));
     EXPECT_EQ(frameCaption(), QStringLiteral("存根收款人位置"));
@@ -309,7 +294,7 @@ TEST_F(AdjusterSelection, ASingleClickOnAPreviewControlClosesTheFieldEditorsAndW
 {
     openAdjuster();
     doubleClick(label("Lbl_Payee"));
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     doubleClick(label("Lbl_Payee"));
     const auto before = allRows();
     const QList<QLineF> windowLines = window->lines();
@@ -329,7 +314,7 @@ TEST_F(AdjusterSelection, ASingleClickOnAPreviewControlClosesTheFieldEditorsAndW
 TEST_F(AdjusterSelection, ClicksOnControlsOutsideTheAdjusterChangeNothing)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     QTest::mouseClick(box("Txt_CheckCode"), Qt::LeftButton);
     doubleClick(box("Txt_CheckCode"));
     EXPECT_TRUE(enabled("Txt_up"));
@@ -340,7 +325,7 @@ TEST_F(AdjusterSelection, ClicksOnControlsOutsideTheAdjusterChangeNothing)
 TEST_F(AdjusterSelection, TheMoneyInputControlSelectsTheAmountInFiguresAtEachClick)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     doubleClick(label("Lbl_Payee"));
     QTest::mouseClick(window->postInputMoney(), Qt::LeftButton);
     EXPECT_EQ(window->currentField(), QStringLiteral("票面小写金额"));
@@ -368,13 +353,13 @@ TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
     setStored("打印机类型", QString::fromUtf8(GetParam().printerType));
     openAdjuster();
     const bool left = GetParam().leftSide;
-    Choose(combo("Cmb_Position"), QStringLiteral("票面收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
     EXPECT_EQ(pictureLines(), guideLines("Lbl_Payee", left));
     EXPECT_EQ(caption("Lbl_left"), left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
     EXPECT_EQ(caption("Label6"), left ? QStringLiteral("与左") : QStringLiteral("右边距"));
 
     // The whole offset: two lines on the window from the picture's corner.
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     const VbPictureBox* pic = window->picCheck();
     const double pl = pic->leftTwips(), pt = pic->topTwips(), pr = pl + pic->widthTwips();
     const QList<QLineF> expected =
@@ -396,7 +381,7 @@ TEST_F(AdjusterSelection, AMissingPrinterTypeTakesTheRightSide)
 {
     setStored("打印机类型", QVariant());
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根金额"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根金额"));
     EXPECT_EQ(pictureLines(), guideLines("LblMoney", false));
     EXPECT_EQ(caption("Lbl_left"), QStringLiteral("右边距"));
 }
@@ -404,13 +389,13 @@ TEST_F(AdjusterSelection, AMissingPrinterTypeTakesTheRightSide)
 TEST_F(AdjusterSelection, LockingDisablesEverythingAndKeepsCaptionsAndWindowLines)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     ASSERT_EQ(pictureLines().size(), 2);
     const QList<QLineF> windowLines = window->lines();
 
-    Choose(combo("Cmb_Position"), QStringLiteral("锁定位置调整器"));
+    Pick(combo("Cmb_Position"), QStringLiteral("锁定位置调整器"));
     for (const char* name : {"Txt_up", "Txt_Left", "UpDown_up", "UpDown_Left", "Txt_WUp", "UpDown_WUp", "Txt_WLeft",
                              "UpDown_WLeft"})
         EXPECT_FALSE(enabled(name)) << name;
@@ -422,7 +407,7 @@ TEST_F(AdjusterSelection, LockingDisablesEverythingAndKeepsCaptionsAndWindowLine
     EXPECT_EQ(window->lines(), windowLines);
 
     // A field afterwards opens the field editors only.
-    Choose(combo("Cmb_Position"), QStringLiteral("票面用途"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面用途"));
     EXPECT_TRUE(enabled("Txt_up"));
     EXPECT_FALSE(enabled("Txt_WUp"));
     EXPECT_FALSE(enabled("UpDown_WUp"));
@@ -433,8 +418,8 @@ TEST_F(AdjusterSelection, TheWholeOffsetFromTheListErasesTheFieldLinesAndLeavesT
     setStored("支票整体与上", 5);
     setStored("支票整体与左", -2.5);
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("票面收款人"));
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     EXPECT_TRUE(pictureLines().isEmpty());
     EXPECT_TRUE(enabled("Txt_up"));
     for (const char* name : {"Txt_WUp", "UpDown_WUp", "Txt_WLeft", "UpDown_WLeft"})
@@ -445,12 +430,12 @@ TEST_F(AdjusterSelection, TheWholeOffsetFromTheListErasesTheFieldLinesAndLeavesT
 
     // Chosen again after a change to a right-side type: both pairs stay.
     setStored("打印机类型", kRightType);
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     EXPECT_EQ(window->lines().size(), 4);
     EXPECT_EQ(caption("Label6"), QStringLiteral("与左"));
 
     // A click on the bare picture closes the whole offset only.
-    Choose(combo("Cmb_Position"), QStringLiteral("票面收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
     clickPictureOutsideControls();
     EXPECT_TRUE(window->lines().isEmpty());
     for (const char* name : {"Txt_WUp", "UpDown_WUp", "Txt_WLeft", "UpDown_WLeft"})
@@ -462,8 +447,8 @@ TEST_F(AdjusterSelection, TheWholeOffsetFromTheListErasesTheFieldLinesAndLeavesT
 TEST_F(AdjusterSelection, ADoubleClickOnThePictureKeepsTheFieldLinesAndDrawsOnePairAroundIt)
 {
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
-    Choose(combo("Cmb_Position"), QStringLiteral("票面收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
     doubleClickPictureOutsideControls();
     EXPECT_EQ(pictureLines(), guideLines("Lbl_Payee", true));
     EXPECT_EQ(window->lines().size(), 2);
@@ -484,7 +469,7 @@ TEST_F(AdjusterSelection, WithoutATemplateInUseSelectingAndEditingWriteNothing)
     markNoneCurrent();
     openAdjuster();
     const auto before = allRows();
-    Choose(combo("Cmb_Position"), QStringLiteral("存根收款人"));
+    Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
     EXPECT_EQ(window->currentField(), QStringLiteral("存根收款人"));
     EXPECT_TRUE(enabled("Txt_up"));
     EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("0"));
@@ -492,7 +477,7 @@ TEST_F(AdjusterSelection, WithoutATemplateInUseSelectingAndEditingWriteNothing)
 
     box("Txt_up")->setText(QStringLiteral("12.5"));
     box("Txt_Zs")->setText(QStringLiteral("3"));
-    Choose(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     box("Txt_WUp")->setText(QStringLiteral("7"));
     doubleClickPictureOutsideControls();
     EXPECT_EQ(allRows(), before);
@@ -503,7 +488,7 @@ TEST_F(AdjusterSelection, AColumnWithoutValueLoadsAsZero)
 {
     setStored("票面用途与上", QVariant());
     openAdjuster();
-    Choose(combo("Cmb_Position"), QStringLiteral("票面用途"));
+    Pick(combo("Cmb_Position"), QStringLiteral("票面用途"));
     EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("0"));
     EXPECT_EQ(storedValue("票面用途与上").toDouble(), 0);
     EXPECT_TRUE(dir.boxes.texts().isEmpty());

@@ -61,15 +61,17 @@ inline void Erase(QWidget* target)
     QTest::keyClick(receiver, Qt::Key_Delete);
 }
 
-// The operator's pick of an item: the list opened and the item clicked.
+// The operator's pick of an item: the list opened, scrolled to the item, and
+// the item clicked.
 inline void Pick(VbComboBox* combo, const QString& item)
 {
     const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << "no item " << item.toStdString();
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    const QRect cell = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    const QModelIndex cell = view->model()->index(index, 0);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
     QApplication::processEvents();
     ASSERT_EQ(combo->text(), item);
 }
