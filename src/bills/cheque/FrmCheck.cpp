@@ -265,7 +265,10 @@ void FrmCheck::Com_Printer_Click()
 
 void FrmCheck::Cmd_newCheck_Click()
 {
+    // The panel takes the printer-type frame's place: that frame is hidden
+    // too, so its list cannot be reached with the keyboard while covered.
     auto* panel = control<VbFrame>("Frame_NewCheck");
+    control<VbFrame>("Frame_Print")->setVisible(false);
     panel->setVisible(true);
     panel->raise();
     if (engine_->HasCurrent()) {
@@ -287,6 +290,7 @@ void FrmCheck::Cmd_NewAdd_Click()
 void FrmCheck::Cmd_NewClose_Click()
 {
     control<VbFrame>("Frame_NewCheck")->setVisible(false);
+    control<VbFrame>("Frame_Print")->setVisible(true);
 }
 
 void FrmCheck::CmdSave_Click()

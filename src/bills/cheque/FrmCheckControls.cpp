@@ -203,6 +203,9 @@ void FrmCheck::buildWindow()
     marker->setAlignment(Qt::AlignCenter);
     marker->setVisible(false);
     control<VbLabel>("Lbl_Money")->setFontBold(true);
+    // The paying bank's size until the position adjuster changes it: the
+    // value a template holds before the adjuster first writes it.
+    control<VbLabel>("Lbl_BankName")->setFontSize(10);
 
     // Tool tips.
     for (const char* name : {"Txt_AppendInfo", "Txt_AppendInfo1", "Txt_AppendInfo2", "Txt_Year", "Txt_Month",

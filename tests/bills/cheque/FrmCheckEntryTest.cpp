@@ -179,6 +179,21 @@ TEST_F(EntryTest, SavingAPurposeStoresItTrimmedAndListsItAsTyped)
     EXPECT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("数据已存在，不能再保存！")});
 }
 
+TEST_F(EntryTest, ARowTheDatabaseRefusesIsReportedAndNotListed)
+{
+    dir.db().execute("CREATE TRIGGER refuse_purpose BEFORE INSERT ON purpose BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    open();
+    Type(combo("Cmb_Purpose"), QStringLiteral("材料费"));
+    Click(button("Cmd_Purpose"));
+    ASSERT_EQ(dir.boxes.texts().size(), 1) << dir.boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(dir.boxes.texts().first().startsWith(QStringLiteral("数据保存失败：")))
+        << dir.boxes.texts().first().toStdString();
+    EXPECT_EQ(dir.boxes.shown().first().title, kBoxTitle);
+    EXPECT_EQ(dir.db().query("SELECT count(*) FROM purpose").first().value(0).toInt(), 4);
+    EXPECT_EQ(combo("Cmb_Purpose")->listCount(), 4);
+    EXPECT_EQ(combo("Cmb_Purpose")->text(), QStringLiteral("材料费"));
+}
+
 TEST_F(EntryTest, ThePurposeGoesToBothSidesAndWarnsAboveNineCharacters)
 {
     const QString longPurpose = QStringLiteral("购买办公用品及设备维修");

@@ -28,6 +28,10 @@ TEST_F(StartupTest, OpensOnTheMotherTemplate)
     EXPECT_EQ(box("Txt_CheckCode")->text(), QStringLiteral("00000000"));
     EXPECT_FLOAT_EQ(box("Txt_Payee")->fontSize(), 9.0f);
     EXPECT_FLOAT_EQ(label("Lbl_Money")->fontSize(), 12.0f);
+    // The paying bank is shown at the size a template holds before the adjuster writes it.
+    EXPECT_FLOAT_EQ(label("Lbl_BankName")->fontSize(),
+                    float(window->templates().Value(QStringLiteral("票面付款行名称字体大小"))->toDouble()));
+    EXPECT_EQ(box("Txt_Money")->maxLength(), 0); // no maximum length before the first change
 
     // Today in figures and in capitals.
     EXPECT_EQ(box("Txt_Year")->text(), QStringLiteral("2024"));

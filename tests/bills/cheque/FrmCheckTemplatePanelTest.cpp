@@ -35,6 +35,9 @@ TEST_F(TemplatePanelTest, OpeningShowsThePanelOverThePrinterFrameFilledFromTheTe
     auto* panel = window->control<VbFrame>("Frame_NewCheck");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry(), window->control<VbFrame>("Frame_Print")->geometry());
+    // The covered printer-type list cannot take the keyboard meanwhile.
+    EXPECT_FALSE(window->control<VbFrame>("Frame_Print")->isVisible());
+    EXPECT_FALSE(combo("Com_Printer")->isVisible());
     EXPECT_EQ(box("Txt_NewCheck")->text(), QStringLiteral("中国建设银行"));
     EXPECT_EQ(combo("Cmb_NewCheck")->text(), QStringLiteral("现金支票"));
     EXPECT_EQ(box("Txt_StartNO")->text(), QStringLiteral("00000000"));
@@ -47,6 +50,7 @@ TEST_F(TemplatePanelTest, OpeningShowsThePanelOverThePrinterFrameFilledFromTheTe
 
     Click(button("Cmd_NewClose"));
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(window->control<VbFrame>("Frame_Print")->isVisible());
     EXPECT_TRUE(dir.boxes.texts().isEmpty());
 }
 
