@@ -24,7 +24,6 @@ public:
 
     // Title of every box of the master-data windows.
     static QString BoxTitle();
-    // Removes leading and trailing blanks (the space character only).
 
     // Writes the grid's header row and column layout.
     virtual void showTopic() = 0;

@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QLocale>
+#include <QPainter>
 
 namespace {
 const QList<ControlSpec> kControls = {
@@ -60,6 +61,24 @@ void frmCalender::Form_Load()
     const QDate today = Clock::Today();
     m_monthView->setSelectedDate(qBound(EarliestDate(), today, LatestDate()));
     ShowLunarDate();
+}
+
+// The close label is transparent: the window draws the close mark beneath
+// the part of it that lies inside the window.
+void frmCalender::paintEvent(QPaintEvent* event)
+{
+    VbForm::paintEvent(event);
+    const QRect area = control<VbLabel>("Label1")->geometry() & rect();
+    const int side = qMin(area.width(), area.height()) - 4;
+    if (side < 3)
+        return;
+    QRect mark(0, 0, side, side);
+    mark.moveCenter(area.center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().windowText().color(), 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(mark.topLeft(), mark.bottomRight());
+    painter.drawLine(mark.topRight(), mark.bottomLeft());
 }
 
 void frmCalender::MonthView1_DateClick() { ShowLunarDate(); }

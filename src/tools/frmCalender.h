@@ -18,6 +18,9 @@ public:
 
     QCalendarWidget* MonthView1() const { return m_monthView; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Form_Load();
     void MonthView1_DateClick();

@@ -34,6 +34,16 @@ TEST_F(LoginTest, PrefilledAdministratorLogsIn)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
+TEST_F(LoginTest, OpensWithTheFocusInTheUserBox)
+{
+    frmEnter w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.Txt_User->hasFocusInBox());
+    EXPECT_FALSE(w.Txt_Password->hasFocusInBox());
+}
+
 TEST_F(LoginTest, NameInCapitalsLogsInAndKeepsTheCapitals)
 {
     frmEnter w;

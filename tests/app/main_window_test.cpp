@@ -2,12 +2,14 @@
 #include "app/HelpViewer.h"
 #include "app/VerticalMenu.h"
 #include "app/frmMain.h"
+#include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbForm.h"
 #include "platform/services/ProgramLauncher.h"
 #include "platform/services/Settings.h"
 #include "support/TempProgramDir.h"
+#include "tools/FileDialogService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -200,6 +204,50 @@ TEST_F(MainWindowTest, HelpOpensTheProgramsOwnPages)
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_TRUE(viewer->browser()->toPlainText().contains("澄川票据打印软件 帮助"));
     viewer->close();
+}
+
+// Menu item, toolbar button, vertical-menu item and F1 all show the help.
+TEST_F(MainWindowTest, EveryHelpRouteShowsTheHelp)
+{
+    const QString helpDir = Settings::ProgramDir() + "/help";
+    ASSERT_TRUE(QDir().mkpath(helpDir));
+    ASSERT_TRUE(QFile::copy(BP_SOURCE_DIR "/assets/help/index.html", helpDir + "/index.html"));
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QList<QPair<const char*, std::function<void()>>> routes = {
+        {"menu", [&] { w->menuAction("MENU_HelpT")->trigger(); }},
+        {"toolbar", [&] { w->Toolbar1_ButtonClick("Help"); }},
+        {"vertical menu", [&] { QTest::mouseClick(w->ctList_Manage->itemButton(5, 1), Qt::LeftButton); }},
+        {"F1", [&] { QTest::keyClick(w.get(), Qt::Key_F1); }},
+    };
+    for (const auto& [name, route] : routes) {
+        SCOPED_TRACE(name);
+        route();
+        auto* viewer = w->findChild<HelpViewer*>();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_TRUE(viewer->browser()->toPlainText().contains("澄川票据打印软件 帮助"));
+        viewer->close(); // deletes itself
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::setActiveWindow(w.get());
+    }
+    EXPECT_TRUE(opened.entries.isEmpty());
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+// "备份数据库" shows the save dialog and "恢复数据库" the open dialog; cancelling
+// either leaves the connection open and shows nothing.
+TEST_F(MainWindowTest, BackupAndRestoreItemsShowTheirDialogs)
+{
+    ScriptedFileDialog dialogs;
+    w->menuAction("MENU_Backdata")->trigger();
+    w->menuAction("MENU_Redata")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].mode, FileDialogMode::Save);
+    EXPECT_EQ(dialogs.shown()[1].mode, FileDialogMode::Open);
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+    ASSERT_TRUE(ModulePubvar::DbConnection);
+    EXPECT_TRUE(ModulePubvar::DbConnection->isOpen());
 }
 
 } // namespace
