@@ -126,8 +126,11 @@ QFont QtPrintDevice::qtFont(const PrintFont& record) const
         font.setPixelSize(record.height);
         const QFontMetricsF fm(font, printer_);
         const double cell = fm.ascent() + fm.descent();
-        if (cell > 0)
-            font.setPixelSize(std::max(1, int(std::lround(record.height * record.height / cell))));
+        if (cell > 0) {
+            // In double precision: the square of a large height does not fit an int.
+            const double size = double(record.height) * double(record.height) / cell;
+            font.setPixelSize(int(std::clamp(std::nearbyint(size), 1.0, 1.0e6)));
+        }
     } else {
         font.setPixelSize(std::max(1, int(std::lround(10.0 * dpiY() / 72.0))));
     }

@@ -314,12 +314,28 @@ TEST_F(AdjusterSelection, ASingleClickOnAPreviewControlClosesTheFieldEditorsAndW
 TEST_F(AdjusterSelection, ClicksOnControlsOutsideTheAdjusterChangeNothing)
 {
     openAdjuster();
+    Click(check("ChK_Counterfoil")); // shows the marker "X 不打印存根" on the picture
+    ASSERT_TRUE(label("Lbl_Counterfoil")->isVisible());
+    Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
     Pick(combo("Cmb_Position"), QStringLiteral("存根收款人"));
-    QTest::mouseClick(box("Txt_CheckCode"), Qt::LeftButton);
-    doubleClick(box("Txt_CheckCode"));
-    EXPECT_TRUE(enabled("Txt_up"));
-    EXPECT_EQ(frameCaption(), QStringLiteral("存根收款人位置"));
-    EXPECT_EQ(pictureLines().size(), 2);
+    const QList<QLineF> fieldLines = pictureLines();
+    const QList<QLineF> windowLines = window->lines();
+    ASSERT_EQ(fieldLines.size(), 2);
+    ASSERT_EQ(windowLines.size(), 2);
+
+    for (QWidget* w : {static_cast<QWidget*>(box("Txt_CheckCode")), static_cast<QWidget*>(label("Lbl_Counterfoil")),
+                       static_cast<QWidget*>(combo("Cmb_CheckBank"))}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+        doubleClick(w);
+        EXPECT_EQ(window->currentField(), QStringLiteral("存根收款人"));
+        EXPECT_TRUE(enabled("Txt_up"));
+        EXPECT_TRUE(shown("Txt_Zs"));
+        EXPECT_EQ(frameCaption(), QStringLiteral("存根收款人位置"));
+        EXPECT_EQ(pictureLines(), fieldLines);
+        EXPECT_TRUE(enabled("Txt_WUp"));
+        EXPECT_EQ(window->lines(), windowLines);
+    }
 }
 
 TEST_F(AdjusterSelection, TheMoneyInputControlSelectsTheAmountInFiguresAtEachClick)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -220,6 +221,19 @@ TEST_F(QtPrintDeviceTest, SansSerifIsDrawnInTheConfiguredFamily)
     const QString fonts = pdfFonts(pdf);
     EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKsc-Regular"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKsc-Bold"))) << fonts.toStdString();
+}
+
+// A positive height (a font size column holding a negative value) asks for
+// the cell height, ascent + descent, as in GDI.
+TEST_F(QtPrintDeviceTest, PositiveHeightAsksForTheCellHeight)
+{
+    auto device = QtPrintDevice::toPdf(file(QStringLiteral("cells.pdf")), 600);
+    for (const int height : {100, 1000, 10000}) {
+        SCOPED_TRACE(height);
+        const QFont font = device->qtFont(sansSerif(height));
+        const QFontMetricsF metrics(font, &device->printer());
+        EXPECT_NEAR(metrics.ascent() + metrics.descent(), height, 0.02 * height);
+    }
 }
 
 TEST_F(QtPrintDeviceTest, FamilyComesFromTheSetting)
