@@ -66,14 +66,14 @@ void VbFlexGrid::setFixedCols(int fixedCols)
 void VbFlexGrid::styleCell(QTableWidgetItem* item, int row, int col) const
 {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    // A column's alignment holds for its header cell too.
+    item->setTextAlignment(colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
     if (isFixed(row, col)) {
         item->setBackground(palette().button());
         item->setForeground(palette().buttonText());
-        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         item->setData(Qt::BackgroundRole, QVariant());
         item->setData(Qt::ForegroundRole, QVariant());
-        item->setTextAlignment(colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
     }
 }
 

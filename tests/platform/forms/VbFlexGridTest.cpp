@@ -70,4 +70,5 @@ TEST_F(FlexGridTest, CellsTextsAndClear)
     EXPECT_EQ(grid->columnWidth(0), 100);
     grid->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(grid->item(2, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid->item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << "the header follows its column";
 }
