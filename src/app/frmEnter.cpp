@@ -81,9 +81,16 @@ bool frmEnter::credentialsMatch()
     if (!rs)
         return false;
     const QString typed = Txt_Password->text();
-    for (; !rs->eof(); rs->moveNext())
-        if (UserPasswords::PasswordMatches(typed, rs->text(QStringLiteral("密码"))))
-            return true;
+    try {
+        for (; !rs->eof(); rs->moveNext())
+            if (UserPasswords::PasswordMatches(typed, rs->text(QStringLiteral("密码"))))
+                return true;
+    } catch (const std::exception& e) {
+        // A users table that cannot be read (a damaged or foreign file) is
+        // reported the way RunSql reports a failed query; the login fails.
+        MsgBox(QStringLiteral("查询错误：") + QString::fromUtf8(e.what()), MsgButtons::OkOnly, MsgIcon::None,
+               AppTitle());
+    }
     return false;
 }
 

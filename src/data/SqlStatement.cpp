@@ -9,6 +9,10 @@
 void ThrowSqliteError(sqlite3* db, const QString& context)
 {
     QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("数据库连接未打开");
+    // The engine's own text for a file removed or replaced under the open
+    // connection ("attempt to write a readonly database") says nothing useful.
+    if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
+        message = QStringLiteral("数据库文件已被删除或替换，不能写入");
     if (!context.isEmpty())
         message = context + QStringLiteral(": ") + message;
     throw DbError(message);

@@ -180,6 +180,30 @@ TEST_F(DbConnectionTest, ClosedConnectionThrowsInsteadOfCrashing)
     EXPECT_THROW(db->query(QStringLiteral("SELECT 1")), DbError);
 }
 
+TEST_F(DbConnectionTest, AFileRemovedOrOverwrittenUnderTheConnectionFailsWithAClearError)
+{
+    MakeTestDatabase(file("gone.mdb"));
+    auto gone = DbConnection::open(file("gone.mdb"), kKey);
+    ASSERT_TRUE(QFile::remove(file("gone.mdb")));
+    try {
+        gone->execute(QStringLiteral("INSERT INTO purpose (用途) VALUES (?)"), {QStringLiteral("x")});
+        FAIL() << "a write into a removed file succeeded";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("数据库文件已被删除或替换，不能写入"));
+    }
+    EXPECT_FALSE(QFile::exists(file("gone.mdb")));
+
+    MakeTestDatabase(file("garbage.mdb"));
+    auto garbage = DbConnection::open(file("garbage.mdb"), kKey);
+    {
+        QFile f(file("garbage.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(QByteArray(int(f.size()), 'x')), f.size());
+    }
+    EXPECT_THROW(garbage->query(QStringLiteral("SELECT count(*) FROM purpose")), DbError);
+    EXPECT_THROW(garbage->execute(QStringLiteral("DELETE FROM purpose")), DbError);
+}
+
 TEST_F(DbConnectionTest, TransactionCommitsOrRollsBack)
 {
     MakeTestDatabase(file("a.mdb"));

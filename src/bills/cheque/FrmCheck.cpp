@@ -9,6 +9,7 @@
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/Capitals.h"
+#include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/Recordset.h"
 #include "data/VbNumber.h"
@@ -46,6 +47,11 @@ bool FrmCheck::hasCurrentTemplate() const
 void FrmCheck::message(const QString& text)
 {
     MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, ChequeKind().boxTitle);
+}
+
+void FrmCheck::reportReadError(const DbError& error)
+{
+    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
 }
 
 void FrmCheck::connectHandlers()
@@ -143,13 +149,17 @@ void FrmCheck::Form_Load()
 
 void FrmCheck::fillEntryLists()
 {
-    auto fill = [](VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params) {
+    auto fill = [this](VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params) {
         combo->clear();
         std::unique_ptr<Recordset> rs = RunSql(sql, params);
         if (!rs)
             return;
-        for (; !rs->eof(); rs->moveNext())
-            combo->addItem(rs->text(column));
+        try {
+            for (; !rs->eof(); rs->moveNext())
+                combo->addItem(rs->text(column));
+        } catch (const DbError& error) {
+            reportReadError(error);
+        }
         rs->close();
     };
     fill(control<VbComboBox>("Cmb_Payee"), "select distinct 收款人全称 from payee", "收款人全称", {});

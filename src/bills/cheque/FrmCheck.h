@@ -17,6 +17,7 @@
 #include <memory>
 
 class ChequeAdjuster;
+class DbError;
 class PostInput;
 class Recordset;
 class TemplateEngine;
@@ -130,6 +131,9 @@ private:
 
     void warnLongLine(VbTextBox* box);
     void message(const QString& text);
+    // A read of a master table that failed after its query opened (a damaged
+    // or foreign file): told the way RunSql tells a failed query.
+    void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
     // The position adjuster; as a member it is destroyed before the controls it uses.

@@ -110,10 +110,14 @@ void FrmCheck::PayeeLookup()
                                            {control<VbComboBox>("Cmb_BankName")->text()});
     if (!rs)
         return;
-    if (!rs->eof())
-        accounts->setText(rs->text(QStringLiteral("收款人帐号")));
-    for (; !rs->eof(); rs->moveNext())
-        accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+    try {
+        if (!rs->eof())
+            accounts->setText(rs->text(QStringLiteral("收款人帐号")));
+        for (; !rs->eof(); rs->moveNext())
+            accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+    } catch (const DbError& error) {
+        reportReadError(error);
+    }
     rs->close();
 }
 
@@ -145,8 +149,13 @@ void FrmCheck::SaveMasterEntry(VbComboBox* combo, const QString& table, const QS
     std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from ") + table);
     if (!rs)
         return;
-    if (ValueExistsInRecordset(name, *rs, keyColumn)) {
-        message(QStringLiteral("数据已存在，不能再保存！"));
+    try {
+        if (ValueExistsInRecordset(name, *rs, keyColumn)) {
+            message(QStringLiteral("数据已存在，不能再保存！"));
+            return;
+        }
+    } catch (const DbError& error) {
+        reportReadError(error);
         return;
     }
     try {
