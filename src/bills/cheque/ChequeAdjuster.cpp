@@ -2,22 +2,8 @@
 
 #include "bills/cheque/FrmCheck.h"
 
-#include <QHash>
-
-namespace {
-
-// The adjuster of each open cheque window (one user-interface thread).
-QHash<const FrmCheck*, ChequeAdjuster*>& Attached()
-{
-    static QHash<const FrmCheck*, ChequeAdjuster*> attached;
-    return attached;
-}
-
-} // namespace
-
 ChequeAdjuster::ChequeAdjuster(FrmCheck& window)
-    : window_(&window),
-      engine_(ChequeAdjusterConfig(),
+    : engine_(ChequeAdjusterConfig(),
               PositionAdjuster::Host{&window, &window.templates(), [&window] { return window.currentField(); },
                                      [&window](const QString& field) { window.setCurrentField(field); }})
 {
@@ -28,16 +14,4 @@ ChequeAdjuster::ChequeAdjuster(FrmCheck& window)
     QObject::connect(&window, &FrmCheck::PostInputMoneyClick, &engine_, [this] { PostInput_Money_Select(); });
     QObject::connect(&window, &FrmCheck::PicCheckClick, &engine_, [this] { Pic_Check_Click(); });
     QObject::connect(&window, &FrmCheck::PicCheckDblClick, &engine_, [this] { Pic_Check_DblClick(); });
-    Attached().insert(window_, this);
-}
-
-ChequeAdjuster::~ChequeAdjuster()
-{
-    if (Attached().value(window_) == this)
-        Attached().remove(window_);
-}
-
-ChequeAdjuster* ChequeAdjuster::Of(const FrmCheck& window)
-{
-    return Attached().value(&window, nullptr);
 }

@@ -18,12 +18,8 @@ const AdjusterConfig& ChequeAdjusterConfig();
 class ChequeAdjuster {
 public:
     explicit ChequeAdjuster(FrmCheck& window);
-    ~ChequeAdjuster();
     ChequeAdjuster(const ChequeAdjuster&) = delete;
     ChequeAdjuster& operator=(const ChequeAdjuster&) = delete;
-
-    // The adjuster constructed on this window and still alive, or nullptr.
-    static ChequeAdjuster* Of(const FrmCheck& window);
 
     PositionAdjuster& engine() { return engine_; }
 
@@ -36,6 +32,5 @@ public:
     void Pic_Check_DblClick() { engine_.SelectWholeOffset(SelectionRoute::PreviewControl); }
 
 private:
-    const FrmCheck* window_;
     PositionAdjuster engine_;
 };

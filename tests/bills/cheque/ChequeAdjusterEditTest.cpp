@@ -28,9 +28,6 @@ protected:
     FrmCheck& openAdjuster()
     {
         open();
-        // The window's own adjuster when it builds one, else one made here.
-        if (!ChequeAdjuster::Of(*window))
-            adjuster = std::make_unique<ChequeAdjuster>(*window);
         dir.boxes.clear();
         return *window;
     }
@@ -82,8 +79,6 @@ protected:
         EXPECT_EQ(shown.buttons, MsgButtons::OkOnly);
         EXPECT_EQ(shown.icon, MsgIcon::None);
     }
-
-    std::unique_ptr<ChequeAdjuster> adjuster;
 };
 
 // ------------------------------------------------ placement and whole offset

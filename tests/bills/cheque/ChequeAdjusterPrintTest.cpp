@@ -19,10 +19,6 @@ protected:
     FrmCheck& openWindow()
     {
         open();
-        ChequePrintCommand::Attach(*window);
-        // The window's own adjuster when it builds one, else one made here.
-        if (!ChequeAdjuster::Of(*window))
-            adjuster = std::make_unique<ChequeAdjuster>(*window);
         dir.boxes.clear();
         return *window;
     }
@@ -54,7 +50,6 @@ protected:
     }
 
     ScriptedPrinterDialog printers;
-    std::unique_ptr<ChequeAdjuster> adjuster;
 };
 
 TEST_F(AdjusterPrint, TheNextPrintUsesTheAdjustedPlacementAndWholeOffset)

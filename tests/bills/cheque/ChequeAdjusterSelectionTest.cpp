@@ -23,9 +23,6 @@ protected:
     FrmCheck& openAdjuster()
     {
         open();
-        // The window's own adjuster when it builds one, else one made here.
-        if (!ChequeAdjuster::Of(*window))
-            adjuster = std::make_unique<ChequeAdjuster>(*window);
         dir.boxes.clear();
         return *window;
     }
@@ -86,8 +83,6 @@ protected:
         EXPECT_EQ(frameCaption(), QStringLiteral("位置调整器"));
         EXPECT_TRUE(pictureLines().isEmpty());
     }
-
-    std::unique_ptr<ChequeAdjuster> adjuster;
 };
 
 TEST_F(AdjusterSelection, AtOpenTheEditorsAndSpinnersAreClosed)
