@@ -229,12 +229,7 @@ void MasterListWindow::changeRows(const QString& typed)
             list_->moveNext();
         }
     } catch (const std::exception& e) {
-        list_->cancelUpdate();
-        reportStoreFailure(QString::fromUtf8(e.what()));
-        try {
-            rebuildGrid();
-        } catch (const std::exception&) {
-        }
+        abandonStore(e);
     }
 }
 
@@ -246,12 +241,7 @@ void MasterListWindow::addRow(const QString& typed)
         writeNew(*list_, stored);
         list_->update();
     } catch (const std::exception& e) {
-        list_->cancelUpdate();
-        reportStoreFailure(QString::fromUtf8(e.what()));
-        try {
-            rebuildGrid();
-        } catch (const std::exception&) {
-        }
+        abandonStore(e);
         return;
     }
     notice(QStringLiteral("数据保存成功！"));
@@ -301,6 +291,17 @@ void MasterListWindow::notice(const QString& text) const
 bool MasterListWindow::ask(const QString& text) const
 {
     return MsgBox(text, MsgButtons::OkCancel, MsgIcon::Question, BoxTitle()) == MsgResult::Ok;
+}
+
+void MasterListWindow::abandonStore(const std::exception& error)
+{
+    list_->cancelUpdate();
+    reportStoreFailure(QString::fromUtf8(error.what()));
+    try {
+        rebuildGrid();
+    } catch (const std::exception&) {
+        // The failure is already reported; the grid keeps what it could show.
+    }
 }
 
 void MasterListWindow::reportStoreFailure(const QString& description) const

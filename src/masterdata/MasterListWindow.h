@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+
 #include <memory>
 
 class Recordset;
@@ -93,6 +95,8 @@ protected:
     bool ask(const QString& text) const;
     // Reports a store the database refused.
     void reportStoreFailure(const QString& description) const;
+    // A store failed: drops the pending edit, reports it and shows the list again.
+    void abandonStore(const std::exception& error);
 
 private:
     void closeList();

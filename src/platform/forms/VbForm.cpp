@@ -1,6 +1,7 @@
 #include "platform/forms/VbForm.h"
 
 #include "platform/forms/ControlFactory.h"
+#include "platform/forms/GuideLines.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbFrame.h"
 #include "platform/forms/VbPictureBox.h"
@@ -110,9 +111,5 @@ void VbForm::paintEvent(QPaintEvent* event)
     if (lines_.isEmpty())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::red, 1));
-    for (const QLineF& line : lines_) {
-        painter.drawLine(TwipsToPixels(line.x1()), TwipsToPixels(line.y1()),
-                         TwipsToPixels(line.x2()), TwipsToPixels(line.y2()));
-    }
+    DrawGuideLines(painter, lines_);
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/VbPictureBox.h"
 
 #include "platform/forms/PictureFile.h"
+#include "platform/forms/GuideLines.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbClickFilter.h"
 
@@ -52,11 +53,7 @@ void VbPictureBox::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_);
-    painter.setPen(QPen(Qt::red, 1));
-    for (const QLineF& line : lines_) {
-        painter.drawLine(TwipsToPixels(line.x1()), TwipsToPixels(line.y1()),
-                         TwipsToPixels(line.x2()), TwipsToPixels(line.y2()));
-    }
+    DrawGuideLines(painter, lines_);
     if (border_) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

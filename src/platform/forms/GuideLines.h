@@ -1,0 +1,8 @@
+#pragma once
+// Red guide lines kept in twips, as forms and picture boxes draw them.
+#include <QLineF>
+#include <QList>
+
+class QPainter;
+
+void DrawGuideLines(QPainter& painter, const QList<QLineF>& twipsLines);
