@@ -2,6 +2,7 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "bills/FormKinds.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallTemplateSeeder();
 
     std::unique_ptr<frmMain> mainWindow;
     frmEnter login;
