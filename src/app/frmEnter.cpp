@@ -11,6 +11,7 @@
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
+#include "tools/DatabaseFiles.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -66,6 +67,8 @@ frmEnter::frmEnter(QWidget* parent)
 
 void frmEnter::Form_Load()
 {
+    // Copies an interrupted restore left beside the database go first.
+    DatabaseFiles::RemoveLeftovers(Settings::DatabasePath());
     try {
         ModulePubvar::DbConnection = OpenDatabaseConnection();
     } catch (const std::exception&) {

@@ -7,7 +7,9 @@
 #include "platform/forms/VbTextBox.h"
 #include "support/TempProgramDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +36,23 @@ TEST_F(LoginTest, PrefilledAdministratorLogsIn)
     EXPECT_EQ(ModulePubvar::CurrentUser, "admin");
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+// Copies an interrupted restore left beside the database are gone once the
+// program has started; the database opens as usual.
+TEST_F(LoginTest, StartRemovesTheCopiesAnInterruptedRestoreLeft)
+{
+    const QString lib = QFileInfo(dir.databasePath()).path();
+    for (const char* name : {"ri2006.mdb.restore-a1B2c3", "ri2006.mdb.previous-Zz9Yy8"}) {
+        QFile f(lib + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+    }
+    ModulePubvar::DbConnection.reset();
+    frmEnter w;
+    EXPECT_EQ(QDir(lib).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
+    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
 }
 
 TEST_F(LoginTest, OpensWithTheFocusInTheUserBox)
