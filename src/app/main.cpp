@@ -2,6 +2,7 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "platform/services/QtTranslation.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The standard printer, page and file dialogs speak Chinese like the rest.
+    InstallQtTranslation();
 
     std::unique_ptr<frmMain> mainWindow;
     frmEnter login;
