@@ -2,6 +2,7 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "bills/FormKinds.h"
 #include "platform/services/QtTranslation.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallTemplateSeeder();
     // The standard printer, page and file dialogs speak Chinese like the rest.
     InstallQtTranslation();
 

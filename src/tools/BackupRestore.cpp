@@ -38,24 +38,6 @@ bool reopenConnection()
     }
 }
 
-// The tables a restored file must hold: the master tables and every table of
-// the database in use.
-QStringList requiredTables()
-{
-    QStringList tables = {QStringLiteral("userMin"), QStringLiteral("payee"), QStringLiteral("purpose"),
-                          QStringLiteral("BillClass")};
-    if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen()) {
-        try {
-            for (const QString& t : DatabaseFiles::TablesOf(*ModulePubvar::DbConnection)) {
-                if (!tables.contains(t, Qt::CaseInsensitive))
-                    tables << t;
-            }
-        } catch (const std::exception&) {
-        }
-    }
-    return tables;
-}
-
 } // namespace
 
 void BackupDatabase(QWidget* parent)
@@ -98,7 +80,7 @@ void RestoreDatabase(QWidget* parent)
         return;
     }
     incoming.close();
-    if (!DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey(), requiredTables())) {
+    if (!DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey())) {
         notice(failed);
         return;
     }

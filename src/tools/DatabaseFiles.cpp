@@ -1,6 +1,7 @@
 #include "tools/DatabaseFiles.h"
 
 #include "data/DbConnection.h"
+#include "data/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,17 +177,7 @@ bool RenameReplacing(const QString& source, const QString& target, QString* erro
     return true;
 }
 
-QStringList TablesOf(DbConnection& db)
-{
-    QStringList names;
-    const auto rows = db.query(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
-    for (const auto& row : rows)
-        names << row.value(0).toString();
-    return names;
-}
-
-bool IsSystemDatabase(const QString& path, const QString& key, const QStringList& requiredTables, QString* error)
+bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
         setError(error, QStringLiteral("%1 is not a file").arg(path));
@@ -199,12 +190,10 @@ bool IsSystemDatabase(const QString& path, const QString& key, const QStringList
             setError(error, QStringLiteral("the database file is damaged"));
             return false;
         }
-        const QStringList tables = TablesOf(*db);
-        for (const QString& required : requiredTables) {
-            if (!tables.contains(required, Qt::CaseInsensitive)) {
-                setError(error, QStringLiteral("table %1 is missing").arg(required));
-                return false;
-            }
+        const QString problem = SchemaProblem(*db);
+        if (!problem.isEmpty()) {
+            setError(error, problem);
+            return false;
         }
         db->close();
         return true;

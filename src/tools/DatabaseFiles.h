@@ -47,12 +47,9 @@ bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error
 // Replaces `target` by `source` with one rename (both in one folder).
 bool RenameReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
-// The tables of a database (names as stored).
-QStringList TablesOf(DbConnection& db);
-
 // True when `path` opens with `key`, passes SQLite's quick check and holds
-// every table of `requiredTables` (names compared ignoring letter case).
-bool IsSystemDatabase(const QString& path, const QString& key, const QStringList& requiredTables,
-                      QString* error = nullptr);
+// the tables and columns this program uses (SchemaProblem: the tables the
+// upgrade adds may be missing).
+bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles
