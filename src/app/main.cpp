@@ -3,6 +3,7 @@
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
 #include "bills/FormKinds.h"
+#include "platform/services/QtTranslation.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallTemplateSeeder();
+    // The standard printer, page and file dialogs speak Chinese like the rest.
+    InstallQtTranslation();
 
     std::unique_ptr<frmMain> mainWindow;
     frmEnter login;

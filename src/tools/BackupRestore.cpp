@@ -38,11 +38,6 @@ bool reopenConnection()
     }
 }
 
-QString tempPattern(const QString& databasePath, const char* purpose)
-{
-    return databasePath + QLatin1Char('.') + QLatin1String(purpose) + QStringLiteral("-XXXXXX");
-}
-
 } // namespace
 
 void BackupDatabase(QWidget* parent)
@@ -78,8 +73,9 @@ void RestoreDatabase(QWidget* parent)
     }
 
     // 1. A copy of the chosen file beside the database, checked as it will be used.
-    QTemporaryFile incoming(tempPattern(database, "restore"));
-    if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)) {
+    QTemporaryFile incoming(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kIncomingCopy));
+    if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)
+        || !DatabaseFiles::SetReplacingMode(incoming, database)) {
         notice(failed);
         return;
     }
@@ -91,7 +87,7 @@ void RestoreDatabase(QWidget* parent)
 
     // 2. The database in use, kept until the restored file has been opened.
     closeConnection();
-    QTemporaryFile previous(tempPattern(database, "previous"));
+    QTemporaryFile previous(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kPreviousCopy));
     if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
         reopenConnection();
         notice(failed);
@@ -99,9 +95,7 @@ void RestoreDatabase(QWidget* parent)
     }
     previous.close();
 
-    // 3. One rename puts the restored file in place, with the permissions of
-    //    the file it replaces.
-    QFile::setPermissions(incoming.fileName(), QFileInfo(database).permissions());
+    // 3. One rename puts the restored file in place.
     if (!DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
         reopenConnection();
         notice(failed);

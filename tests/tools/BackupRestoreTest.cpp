@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray fileBytes(const QString& path)
@@ -199,6 +201,14 @@ void truncatedCopy(const QString& chosen, const QString& database)
     writeBytes(chosen, fileBytes(database).left(1024));
 }
 void missingFile(const QString&, const QString&) {}
+// Only a regular file is copied: a pipe would hold the window until someone
+// writes into it, a device such as /dev/zero would fill the disk.
+void pipe(const QString& chosen, const QString&)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+}
+void folder(const QString& chosen, const QString&) { ASSERT_TRUE(QDir().mkpath(chosen)); }
+void linkToDevice(const QString& chosen, const QString&) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), chosen)); }
 void nothing(const QString&, const QString&) {}
 
 class RefusedRestoreTest : public BackupRestoreTest, public ::testing::WithParamInterface<RefusedRestore> {};
@@ -228,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedRestore{"AnotherKey", otherKey, false},
                       RefusedRestore{"ForeignTables", foreignTables, false},
                       RefusedRestore{"TruncatedCopy", truncatedCopy, false},
-                      RefusedRestore{"MissingFile", missingFile, false},
+                      RefusedRestore{"MissingFile", missingFile, false}, RefusedRestore{"Pipe", pipe, false},
+                      RefusedRestore{"Folder", folder, false}, RefusedRestore{"LinkToDevZero", linkToDevice, false},
                       RefusedRestore{"DatabaseItself", nothing, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -302,5 +313,38 @@ INSTANTIATE_TEST_SUITE_P(
                       "drop table ReckoningInfo;create table ReckoningInfo (序号 INTEGER PRIMARY KEY, 开户银行 TEXT)",
                       false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The database, its backups and a restored database belong to their owner
+// alone, whatever the file-creation mask, and no write widens a file's mode.
+TEST_F(BackupRestoreTest, FilesWrittenAreReadableByTheirOwnerOnly)
+{
+    const auto modeOf = [](const QString& path) -> unsigned {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 01000;
+    };
+    struct MaskCleared {
+        mode_t saved = ::umask(0);
+        ~MaskCleared() { ::umask(saved); }
+    } noMask;
+
+    dialogs.setNextAnswer(outside(QStringLiteral("new.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(modeOf(outside(QStringLiteral("new.mdb"))), 0600u);
+
+    // An older backup that others could read is replaced by one they cannot.
+    writeBytes(outside(QStringLiteral("shared.mdb")), "an older backup");
+    ASSERT_EQ(::chmod(QFile::encodeName(outside(QStringLiteral("shared.mdb"))).constData(), 0644), 0);
+    dialogs.setNextAnswer(outside(QStringLiteral("shared.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(modeOf(outside(QStringLiteral("shared.mdb"))), 0600u);
+
+    // A database file that was left readable by others is restored as the owner's alone.
+    ASSERT_EQ(::chmod(QFile::encodeName(program.databasePath()).constData(), 0644), 0);
+    dialogs.setNextAnswer(outside(QStringLiteral("new.mdb")));
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(modeOf(program.databasePath()), 0600u);
+    EXPECT_EQ(program.boxes.texts(),
+              (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
+}
 
 } // namespace
