@@ -1,13 +1,413 @@
+// The deposit-slip window: start-up, the template list, the template panel,
+// the printer-type list and the print button. The entry handlers are in
+// FrmReckoningEntry.cpp, the control table in FrmReckoningControls.cpp.
 #include "bills/depositslip/FrmReckoning.h"
 
+#include "bills/common/PositionAdjuster.h"
+#include "bills/common/PostInput.h"
+#include "bills/common/TemplateEngine.h"
+#include "bills/depositslip/DepositSlipAdjuster.h"
+#include "bills/depositslip/DepositSlipKind.h"
+#include "bills/depositslip/DepositSlipPrintCommand.h"
+#include "bills/depositslip/DepositSlipPrintPaths.h"
+#include "data/Capitals.h"
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "data/Recordset.h"
+#include "platform/forms/VbCheckBox.h"
+#include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
+#include "platform/forms/VbFrame.h"
+#include "platform/forms/VbImage.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbPictureBox.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/services/Clock.h"
+#include "platform/services/MsgBox.h"
+#include "platform/services/Settings.h"
 
-FrmReckoning::FrmReckoning(QWidget* parent)
-    : VbForm(parent)
+#include <QCloseEvent>
+
+namespace {
+
+const QColor kTitleBlue(0, 0, 255);
+
+// The nine preview controls whose font size the template gives, with their columns.
+const std::pair<const char*, const char*> kPreviewFontSizes[] = {
+    {"Txt_RemitterFN", "左联出票人全称字体大小"},
+    {"Txt_CheckTakerFN", "左联收款人全称字体大小"},
+    {"Txt_RemitterFullName", "右联出票人全称字体大小"},
+    {"Txt_CheckTakerFullName", "右联收款人全称字体大小"},
+    {"Lbl_Money", "右联人民币大写字体大小"},
+    {"Txt_RemitterB", "左联出票人开户银行字体大小"},
+    {"Txt_CheckTakerB", "左联收款人开户银行字体大小"},
+    {"Txt_RemitterBank", "右联出票人开户银行字体大小"},
+    {"Txt_CheckTakerBank", "右联收款人开户银行字体大小"},
+};
+
+} // namespace
+
+FrmReckoning::FrmReckoning(QWidget* parent) : VbForm(parent)
 {
     setObjectName(QStringLiteral("FrmReckoning"));
-    setWindowTitle(QStringLiteral("编辑打印进帐单"));
-    setClientSizeTwips(13800, 8400);
-    buildControls({{"Cmd_Quit", ControlKind::CommandButton, 13800 - 1500, 8400 - 660, 1200, 420, "退出"}});
-    connect(control<VbCommandButton>("Cmd_Quit"), &VbCommandButton::Click, this, &VbForm::Unload);
+    engine_ = std::make_unique<TemplateEngine>(DepositSlipKind(), Settings::ProgramDir());
+    buildWindow();
+    connectHandlers();
+    Form_Load();
+    adjuster_ = std::make_unique<PositionAdjuster>(
+        DepositSlipAdjusterConfig(),
+        PositionAdjuster::Host{this, engine_.get(), [this] { return currentField_; },
+                               [this](const QString& field) { currentField_ = field; }});
+    connectAdjuster();
+}
+
+FrmReckoning::~FrmReckoning() = default;
+
+void FrmReckoning::message(const QString& text)
+{
+    MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, DepositSlipKind().boxTitle);
+}
+
+void FrmReckoning::reportReadError(const DbError& error)
+{
+    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+}
+
+void FrmReckoning::connectHandlers()
+{
+    auto combo = [this](const char* name) { return control<VbComboBox>(name); };
+    auto box = [this](const char* name) { return control<VbTextBox>(name); };
+    auto button = [this](const char* name) { return control<VbCommandButton>(name); };
+
+    connect(combo("Cmb_Reckoning"), &VbComboBox::Click, this, &FrmReckoning::Cmb_Reckoning_Click);
+    connect(combo("Com_Printer"), &VbComboBox::Click, this, &FrmReckoning::Com_Printer_Click);
+    connect(button("Cmd_Quit"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_Quit_Click);
+    connect(button("Img_Print"), &VbCommandButton::Click, this, &FrmReckoning::Img_Print_Click);
+    button("Img_Print")->setMouseTracking(true);
+    button("Img_Print")->installEventFilter(this);
+
+    connect(button("Cmd_newCheck"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_newCheck_Click);
+    connect(button("Cmd_NewAdd"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_NewAdd_Click);
+    connect(button("Cmd_NewClose"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_NewClose_Click);
+    connect(button("CmdSave"), &VbCommandButton::Click, this, &FrmReckoning::CmdSave_Click);
+    connect(button("Cmd_Del"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_Del_Click);
+
+    connectEntry();
+}
+
+// The position adjuster's routes: a preview control's click closes the field
+// editors and its double-click selects its field; the money-input controls
+// select on their click; the picture's click and double-click close and open
+// the whole offset.
+void FrmReckoning::connectAdjuster()
+{
+    PositionAdjuster* engine = adjuster_.get();
+    for (const QString& name : previewFieldControls()) {
+        QWidget* w = control<QWidget>(name);
+        if (auto* box = qobject_cast<VbTextBox*>(w)) {
+            connect(box, &VbTextBox::Click, engine, [engine, name] { engine->PreviewControl_Click(name); });
+            connect(box, &VbTextBox::DblClick, engine, [engine, name] { engine->PreviewControl_DblClick(name); });
+        } else if (auto* label = qobject_cast<VbLabel*>(w)) {
+            connect(label, &VbLabel::Click, engine, [engine, name] { engine->PreviewControl_Click(name); });
+            connect(label, &VbLabel::DblClick, engine, [engine, name] { engine->PreviewControl_DblClick(name); });
+        }
+    }
+    for (PostInput* input : {postInputM_, postInputMoney_}) {
+        const QString name = input->objectName();
+        connect(input, &PostInput::Click, engine, [engine, name] { engine->PreviewControl_Click(name); });
+    }
+    connect(picReckoning_, &VbPictureBox::Click, engine, &PositionAdjuster::Picture_Click);
+    connect(picReckoning_, &VbPictureBox::DblClick, engine, &PositionAdjuster::Picture_DblClick);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void FrmReckoning::Form_Load()
+{
+    // The variant 通用一, its title in blue.
+    slipVariant_ = false;
+    auto* title = control<VbLabel>("Lbl_Title");
+    title->setForeColor(kTitleBlue);
+    title->setCaption(QStringLiteral("通用一"));
+    control<VbCommandButton>("Cmd_Common1")->setCaption(QStringLiteral("通用二"));
+
+    // Today's date into the right copy (each box copies itself into the left
+    // copy), then the left copy's boxes from the right copy's.
+    const QDate today = Clock::Today();
+    auto* year = control<VbTextBox>("Txt_Year");
+    auto* month = control<VbTextBox>("Txt_Month");
+    auto* day = control<VbTextBox>("Txt_Day");
+    year->setText(QString::number(today.year()));
+    month->setText(PadTwoDigits(QString::number(today.month())));
+    day->setText(PadTwoDigits(QString::number(today.day())));
+    control<VbTextBox>("Lbl_Year")->setText(year->text());
+    control<VbTextBox>("Lbl_Month")->setText(month->text());
+    control<VbTextBox>("Lbl_Day")->setText(day->text());
+
+    // The template list and the template in use.
+    const TemplateResult opened = engine_->Open();
+    auto* list = control<VbComboBox>("Cmb_Reckoning");
+    list->clear();
+    if (opened.keys)
+        list->addItems(*opened.keys);
+    if (engine_->HasCurrent()) {
+        LoadCurrentTemplate();
+        applyTemplateFontSizes();
+    }
+    ShowTemplateMessages(DepositSlipKind(), opened);
+
+    fillNameLists();
+}
+
+void FrmReckoning::fillList(VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params)
+{
+    std::unique_ptr<Recordset> rs = RunSql(sql, params);
+    if (!rs)
+        return;
+    try {
+        for (; !rs->eof(); rs->moveNext())
+            combo->addItem(rs->text(column));
+    } catch (const DbError& error) {
+        reportReadError(error);
+    }
+    rs->close();
+}
+
+// Both name lists with every full name of the account book, both account
+// lists with the accounts of the name each list shows (none yet), the bill
+// kinds.
+void FrmReckoning::fillNameLists()
+{
+    VbComboBox* remitters = control<VbComboBox>("Cmb_RemitterFullName");
+    VbComboBox* takers = control<VbComboBox>("Cmb_CheckTakerFullName");
+    VbComboBox* remitterAccounts = control<VbComboBox>("Cmb_RemitterAccount");
+    VbComboBox* takerAccounts = control<VbComboBox>("Cmb_CheckTakerAccount");
+    for (VbComboBox* c : {remitters, remitterAccounts, takers, takerAccounts})
+        c->clear();
+    if (std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select distinct 收款人全称 from payee"))) {
+        try {
+            for (; !rs->eof(); rs->moveNext()) {
+                const QString name = rs->text(QStringLiteral("收款人全称"));
+                remitters->addItem(name);
+                takers->addItem(name);
+            }
+        } catch (const DbError& error) {
+            reportReadError(error);
+        }
+        rs->close();
+    }
+    const QString accountsOf = QStringLiteral("select * from payee where 收款人全称 = ?");
+    fillList(remitterAccounts, accountsOf, QStringLiteral("收款人帐号"), {remitters->text()});
+    fillList(takerAccounts, accountsOf, QStringLiteral("收款人帐号"), {takers->text()});
+
+    VbComboBox* kinds = control<VbComboBox>("Cmb_BillClass");
+    kinds->clear();
+    fillList(kinds, QStringLiteral("select * from BillClass"), QStringLiteral("票据种类"), {});
+}
+
+void FrmReckoning::Cmd_Quit_Click()
+{
+    Unload();
+}
+
+void FrmReckoning::closeEvent(QCloseEvent* event)
+{
+    engine_->Close();
+    VbForm::closeEvent(event);
+}
+
+// ----------------------------------------------------------------- printing
+
+bool FrmReckoning::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched == control<VbCommandButton>("Img_Print"))
+        Img_Print_MouseMove();
+    return VbForm::eventFilter(watched, event);
+}
+
+// Passing the mouse over the print button gives it the keyboard focus.
+void FrmReckoning::Img_Print_MouseMove()
+{
+    control<VbCommandButton>("Img_Print")->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmReckoning::Img_Print_Click()
+{
+    PrintDepositSlip(*this);
+}
+
+DepositSlipEntry FrmReckoning::entry() const
+{
+    namespace S = DepositSlipSourceNames;
+    DepositSlipEntry e;
+    e.templateKey = control<VbComboBox>("Cmb_Reckoning")->text();
+    for (const QString& name : previewFieldControls()) {
+        if (auto* box = findChild<VbTextBox*>(name))
+            e.texts.insert(name, box->text());
+        else if (auto* label = findChild<VbLabel*>(name))
+            e.texts.insert(name, label->caption());
+    }
+    e.texts.insert(S::MoneyText, control<VbTextBox>("Txt_Money")->text());
+    e.variantTwo = slipVariant_;
+    e.leftDate = control<VbCheckBox>("ChK_LeftDate")->value();
+    e.date = control<VbCheckBox>("Chk_Date")->value();
+    e.billClass = control<VbCheckBox>("Chk_BillClass")->value();
+    return e;
+}
+
+// --------------------------------------------------------------- templates
+
+// Key, printer type, feed picture (every type the kind knows) and the next
+// bill number, which the right copy's number box copies into the left copy.
+void FrmReckoning::LoadCurrentTemplate()
+{
+    const std::optional<CurrentTemplate> current = engine_->Current();
+    if (!current)
+        return;
+    control<VbComboBox>("Cmb_Reckoning")->setText(current->key);
+    control<VbComboBox>("Com_Printer")->setText(current->printerType);
+    if (current->illustration)
+        control<VbImage>("Img_Format")->setPicture(*current->illustration);
+    control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
+}
+
+void FrmReckoning::applyTemplateFontSizes()
+{
+    const std::optional<QVariantMap> row = engine_->CurrentRow();
+    if (!row)
+        return;
+    for (const auto& [name, column] : kPreviewFontSizes) {
+        // A size that is no number, or 0 or less, leaves the font as it is.
+        const std::optional<double> points = TemplateNumber(row->value(QString::fromUtf8(column)));
+        control<VbTextBox>(name)->setFontSize(points ? static_cast<float>(*points) : 0);
+    }
+}
+
+void FrmReckoning::fillTemplatePanel()
+{
+    const std::optional<CurrentTemplate> current = engine_->Current();
+    if (!current)
+        return;
+    control<VbTextBox>("Txt_NewCheck")->setText(current->key);
+    control<VbTextBox>("Txt_StartNO")->setText(current->startNumber);
+    control<VbTextBox>("Txt_Page")->setText(current->usedCount);
+}
+
+void FrmReckoning::showFeedIllustration(const QString& printerType)
+{
+    if (const std::optional<QString> file = engine_->FeedIllustration(printerType))
+        control<VbImage>("Img_Format")->setPicture(*file);
+}
+
+void FrmReckoning::Cmb_Reckoning_Click()
+{
+    const TemplateResult result = engine_->SelectTemplate(control<VbComboBox>("Cmb_Reckoning")->text());
+    if (result.status == TemplateStatus::Done && engine_->HasCurrent()) {
+        LoadCurrentTemplate();
+        fillTemplatePanel();
+        applyTemplateFontSizes();
+    }
+    ShowTemplateMessages(DepositSlipKind(), result);
+}
+
+void FrmReckoning::Com_Printer_Click()
+{
+    const QString type = control<VbComboBox>("Com_Printer")->text();
+    const TemplateResult result = engine_->ApplyPrinterDefaults(type);
+    if (result.status == TemplateStatus::Done)
+        showFeedIllustration(type);
+    ShowTemplateMessages(DepositSlipKind(), result);
+}
+
+// ----------------------------------------------------------- template panel
+
+void FrmReckoning::Cmd_newCheck_Click()
+{
+    // The panel takes the printer-type frame's place: that frame is hidden
+    // too, so its list cannot be reached with the keyboard while covered.
+    auto* panel = control<VbFrame>("Frame_NewCheck");
+    control<VbFrame>("Frame_Print")->setVisible(false);
+    panel->setVisible(true);
+    panel->raise();
+    if (engine_->HasCurrent())
+        fillTemplatePanel();
+    else
+        Cmd_NewAdd_Click();
+}
+
+void FrmReckoning::Cmd_NewAdd_Click()
+{
+    control<VbTextBox>("Txt_NewCheck")->setText(QString());
+    control<VbTextBox>("Txt_StartNO")->setText(QStringLiteral("00000000"));
+    control<VbTextBox>("Txt_Page")->setText(QStringLiteral("0"));
+}
+
+void FrmReckoning::Cmd_NewClose_Click()
+{
+    control<VbFrame>("Frame_NewCheck")->setVisible(false);
+    control<VbFrame>("Frame_Print")->setVisible(true);
+}
+
+// The panel naming the template in use renumbers it; any other bank creates one.
+void FrmReckoning::CmdSave_Click()
+{
+    if (control<VbTextBox>("Txt_NewCheck")->text() == control<VbComboBox>("Cmb_Reckoning")->text())
+        UpdateNumbering();
+    else
+        CreateTemplate();
+}
+
+// The new numbers show in the bill-number box from the next loading of the template on.
+void FrmReckoning::UpdateNumbering()
+{
+    const TemplateKind& kind = DepositSlipKind();
+    if (MsgBox(kind.messages.confirmNumbering, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
+        != MsgResult::Ok)
+        return;
+    const TemplateResult result = engine_->UpdateNumbering(control<VbTextBox>("Txt_StartNO")->text(),
+                                                           control<VbTextBox>("Txt_Page")->text());
+    ShowTemplateMessages(kind, result);
+}
+
+// The new template is in use; the printer list and the preview fonts stay
+// as they are until a template is loaded.
+void FrmReckoning::CreateTemplate()
+{
+    auto* bankBox = control<VbTextBox>("Txt_NewCheck");
+    const TemplateResult result = engine_->CreateTemplate(bankBox->text(), QString(),
+                                                          control<VbTextBox>("Txt_StartNO")->text(),
+                                                          control<VbTextBox>("Txt_Page")->text());
+    if (result.status == TemplateStatus::Done) {
+        auto* list = control<VbComboBox>("Cmb_Reckoning");
+        list->addItem(result.addedKey);
+        list->setText(result.addedKey);
+        showFeedIllustration(kDefaultPrinterFeedType);
+        if (const std::optional<CurrentTemplate> current = engine_->Current())
+            control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
+    }
+    ShowTemplateMessages(DepositSlipKind(), result);
+    if (result.status == TemplateStatus::Refused)
+        bankBox->setFocusToBox();
+}
+
+void FrmReckoning::Cmd_Del_Click()
+{
+    const TemplateKind& kind = DepositSlipKind();
+    if (MsgBox(kind.messages.confirmDelete, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
+        != MsgResult::Ok)
+        return;
+    const TemplateResult result = engine_->DeleteTemplate();
+    if (result.status == TemplateStatus::Done) {
+        if (result.keys) {
+            auto* list = control<VbComboBox>("Cmb_Reckoning");
+            list->clear();
+            list->addItems(*result.keys);
+        }
+        if (engine_->HasCurrent()) {
+            LoadCurrentTemplate();
+            fillTemplatePanel();
+            applyTemplateFontSizes();
+        }
+    }
+    ShowTemplateMessages(kind, result);
 }

@@ -1,0 +1,139 @@
+// The deposit slip's position-adjuster configuration as data.
+#include "bills/depositslip/DepositSlipAdjuster.h"
+
+#include "bills/depositslip/DepositSlipKind.h"
+
+namespace {
+
+enum class Extras { None, Font, Spacing };
+
+// One field: its key is its list item, its caption the key and "位置"; a date
+// part's top column is its copy's 日期与上.
+AdjusterField Field(const QString& key, const char* anchor, Extras extras = Extras::None)
+{
+    AdjusterField f;
+    f.listItem = key;
+    f.key = key;
+    f.anchor = QString::fromLatin1(anchor);
+    f.caption = key + QStringLiteral("位置");
+    const QString part = key.mid(2);
+    const bool datePart = part == QLatin1String("年") || part == QLatin1String("月") || part == QLatin1String("日");
+    f.topColumn = datePart ? key.left(2) + QStringLiteral("日期与上") : key + QStringLiteral("与上");
+    f.leftColumn = key + QStringLiteral("与左");
+    if (extras == Extras::Font) {
+        f.between.mode = ExtraEditorMode::Show;
+        // The amount in capitals is captioned without the colon.
+        f.between.caption = key == QLatin1String("右联人民币大写") ? QStringLiteral("字体大小") : QStringLiteral("字体大小:");
+        f.between.column = key + QStringLiteral("字体大小");
+        f.between.effect = PreviewEffect::FontSize;
+        f.perLine.mode = ExtraEditorMode::Show;
+        f.perLine.caption = QStringLiteral("每行字数");
+        f.perLine.column = key + QStringLiteral("每行字数");
+        f.perLine.effect = PreviewEffect::Wrap;
+    } else if (extras == Extras::Spacing) {
+        f.between.mode = ExtraEditorMode::Show;
+        f.between.caption = QStringLiteral("金额间距");
+        f.between.column = key + QStringLiteral("间距");
+        f.perLine.mode = ExtraEditorMode::Hide;
+        // The money-input control selects its field on its own click.
+        f.selectedByClick = true;
+    }
+    return f;
+}
+
+QVector<AdjusterField> SlipFieldTable()
+{
+    const Extras font = Extras::Font;
+    return {
+        Field("左联年", "Lbl_Year"),
+        Field("左联月", "Lbl_Month"),
+        Field("左联日", "Lbl_Day"),
+        Field("左联出票人全称", "Txt_RemitterFN", font),
+        Field("左联出票人帐号", "Lbl_RemitterA"),
+        Field("左联出票人开户银行", "Txt_RemitterB", font),
+        Field("左联人民币小写", "PostInput_M", Extras::Spacing),
+        Field("左联收款人全称", "Txt_CheckTakerFN", font),
+        Field("左联收款人帐号", "Lbl_CheckTakerA"),
+        Field("左联收款人开户银行", "Txt_CheckTakerB", font),
+        Field("右联人民币大写", "Lbl_Money", font),
+        Field("右联人民币小写", "PostInput_Money", Extras::Spacing),
+        Field("左联票据种类", "Txt_BillC"),
+        Field("左联票据张数", "Tx_Sheet"),
+        Field("左联票据号码", "Txt_CheckC"),
+        Field("右联年", "Txt_Year"),
+        Field("右联月", "Txt_Month"),
+        Field("右联日", "Txt_Day"),
+        Field("右联出票人全称", "Txt_RemitterFullName", font),
+        Field("右联出票人帐号", "Lbl_RemitterAccount"),
+        Field("右联出票人开户银行", "Txt_RemitterBank", font),
+        Field("右联收款人全称", "Txt_CheckTakerFullName", font),
+        Field("右联收款人帐号", "Lbl_CheckTakerAccount"),
+        Field("右联收款人开户银行", "Txt_CheckTakerBank", font),
+        Field("右联票据种类", "Lbl_BillClass"),
+        Field("右联票据张数", "Txt_Sheet"),
+        Field("右联票据号码", "Txt_CheckCode"),
+        Field("右联备注", "Txt_Backup"),
+    };
+}
+
+AdjusterEditorRule PlacementRule()
+{
+    AdjusterEditorRule rule;
+    rule.nonNumberMessage = QStringLiteral("输入的位置必须是数据型数据，请重输!");
+    rule.refusedMessage = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
+    rule.limit = 400;
+    rule.spinnerScale = 10;
+    rule.spinnerMin = -4000;
+    rule.spinnerMax = 4000;
+    return rule;
+}
+
+AdjusterConfig MakeSlipAdjusterConfig()
+{
+    AdjusterConfig config;
+    config.boxTitle = DepositSlipKind().boxTitle;
+    config.pictureName = QStringLiteral("Pic_Reckoning");
+    config.panelCaption = QStringLiteral("设置打印时与上与左距离");
+    config.lockItem = QStringLiteral("锁定位置调整器");
+    config.wholeOffsetItem = QStringLiteral("进帐单整体位置调整");
+    config.wholeTopColumn = DepositSlipKind().wholeTopColumn;
+    config.wholeLeftColumn = DepositSlipKind().wholeLeftColumn;
+    config.fields = SlipFieldTable();
+
+    config.side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
+    config.side.leftLabelOnLeft = QStringLiteral("左边距");
+    config.side.leftLabelOnRight = QStringLiteral("右边距");
+    config.side.wholeLabelOnLeft = QStringLiteral("与左");
+    config.side.wholeLabelOnRight = QStringLiteral("右边距");
+
+    config.placement = PlacementRule();
+    // A whole offset that is no number is set to 0, which is stored.
+    config.wholeOffset = PlacementRule();
+    config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
+
+    config.between = PlacementRule();
+    config.between.nonNumberMessage = QStringLiteral("输入的间隔距必须是数据型数据，请重输!");
+    config.between.refusedMessage = QStringLiteral("输入的间隔距值必须小于400毫米，请重输!");
+
+    // Characters per line: the typed text stays after either refusal.
+    config.perLine.nonNumberMessage = QStringLiteral("输入的每行字数必须是数据型数据，请重输!");
+    config.perLine.refusedMessage = QStringLiteral("每行字数必须大于0，请重输!");
+    config.perLine.limit = 0;
+    config.perLine.refusedBelowLimit = true;
+    config.perLine.spinnerScale = 1;
+    config.perLine.spinnerMin = -4000;
+    config.perLine.spinnerMax = 4000;
+
+    config.wholeOffsetSetsSideCaptions = true;
+    config.wholeOffsetDblClickErasesPicture = false;
+    config.wholeOffsetItemErasesPicture = false;
+    return config;
+}
+
+} // namespace
+
+const AdjusterConfig& DepositSlipAdjusterConfig()
+{
+    static const AdjusterConfig config = MakeSlipAdjusterConfig();
+    return config;
+}

@@ -1,0 +1,213 @@
+#pragma once
+// A deposit-slip window on its own temporary database (the mother template
+// "中国建设银行" seeded, the program's feed pictures copied in, today fixed at
+// 5 March 2024), with the operator's gestures: typing, picking from a list,
+// clicking a button.
+#include "bills/common/PostInput.h"
+#include "bills/common/TemplateEngine.h"
+#include "bills/depositslip/DepositSlipKind.h"
+#include "bills/depositslip/FrmReckoning.h"
+#include "data/DbConnection.h"
+#include "platform/forms/VbCheckBox.h"
+#include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbCommandButton.h"
+#include "platform/forms/VbFrame.h"
+#include "platform/forms/VbImage.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbPictureBox.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/services/Clock.h"
+#include "support/TempProgramDir.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace slip_test {
+
+inline const QString kMother = QStringLiteral("中国建设银行");
+inline const QString kBoxTitle = QStringLiteral("澄川票据打印");
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+// Types text at the cursor as the operator would: Latin text key by key,
+// other text as one input-method commit.
+inline void Type(QWidget* target, const QString& text)
+{
+    QWidget* receiver = target;
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+        receiver = combo->lineEdit();
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 0x80;
+    if (latin) {
+        QTest::keyClicks(receiver, text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(receiver, &commit);
+}
+
+// Selects everything in a box and deletes it, as the operator would.
+inline void Erase(QWidget* target)
+{
+    QWidget* receiver = target;
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+        receiver = combo->lineEdit();
+    QTest::keyClick(receiver, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(receiver, Qt::Key_Delete);
+}
+
+// The operator's pick of an item: the list opened, scrolled to the item, and
+// the item clicked.
+inline void Pick(VbComboBox* combo, const QString& item)
+{
+    const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << "no item " << item.toStdString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex cell = view->model()->index(index, 0);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QApplication::processEvents();
+    ASSERT_EQ(combo->text(), item);
+}
+
+inline void Click(QWidget* w)
+{
+    // A check box takes clicks on its box and caption only, at its left.
+    if (qobject_cast<QCheckBox*>(w))
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    else
+        QTest::mouseClick(w, Qt::LeftButton);
+}
+
+inline void DoubleClick(QWidget* w)
+{
+    // Qt's double-click arrives after a press and release of the first click.
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+}
+
+class SlipWindowTest : public ::testing::Test {
+protected:
+    SlipWindowTest()
+    {
+        Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        SeedMotherTemplate(dir.db(), DepositSlipKind());
+        CopyPictures();
+    }
+    ~SlipWindowTest() override { Clock::SetFixed(QDateTime()); }
+
+    // Opens the window (its start-up runs) and shows it.
+    FrmReckoning& open()
+    {
+        window = std::make_unique<FrmReckoning>();
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    VbTextBox* box(const char* name) { return window->control<VbTextBox>(name); }
+    VbComboBox* combo(const char* name) { return window->control<VbComboBox>(name); }
+    VbLabel* label(const char* name) { return window->control<VbLabel>(name); }
+    VbCommandButton* button(const char* name) { return window->control<VbCommandButton>(name); }
+    VbCheckBox* check(const char* name) { return window->control<VbCheckBox>(name); }
+    QWidget* widget(const QString& name) { return window->findChild<QWidget*>(name); }
+    QStringList listOf(VbComboBox* c)
+    {
+        QStringList items;
+        for (int i = 0; i < c->listCount(); ++i)
+            items << c->list(i);
+        return items;
+    }
+
+    // One column of the template with this key, as stored.
+    QVariant storedValue(const QString& key, const QString& column)
+    {
+        const auto rows =
+            dir.db().query(QStringLiteral("SELECT \"%1\" FROM Reckoning WHERE 开户银行 = ?").arg(column), {key});
+        return rows.isEmpty() ? QVariant(QStringLiteral("<no row>")) : rows.first().value(0);
+    }
+    QString stored(const QString& key, const QString& column) { return storedValue(key, column).toString(); }
+    // One column of the template in use.
+    QVariant current(const QString& column)
+    {
+        const auto rows = dir.db().query(QStringLiteral("SELECT \"%1\" FROM Reckoning WHERE 状态 = '1'").arg(column));
+        return rows.isEmpty() ? QVariant() : rows.first().value(0);
+    }
+    void setCurrent(const QString& column, const QVariant& value)
+    {
+        dir.db().execute(QStringLiteral("UPDATE Reckoning SET \"%1\" = ? WHERE 状态 = '1'").arg(column), {value});
+    }
+    // Keys of the rows marked "1".
+    QStringList currentKeys()
+    {
+        QStringList keys;
+        for (const auto& row : dir.db().query("SELECT 开户银行 FROM Reckoning WHERE 状态 = '1'"))
+            keys << row.value(0).toString();
+        return keys;
+    }
+    // Every key, in stored order.
+    QStringList allKeys()
+    {
+        QStringList keys;
+        for (const auto& row : dir.db().query("SELECT 开户银行 FROM Reckoning ORDER BY rowid"))
+            keys << row.value(0).toString();
+        return keys;
+    }
+    // Adds a template row copied from the mother template.
+    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
+                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
+    {
+        QStringList names;
+        for (const auto& c : dir.db().query("PRAGMA table_info(Reckoning)"))
+            names << QLatin1Char('"') + c.value(1).toString() + QLatin1Char('"');
+        dir.db().execute(
+            QStringLiteral("INSERT INTO Reckoning (%1) SELECT %1 FROM Reckoning WHERE 开户银行 = ?").arg(names.join(',')),
+            {kMother});
+        dir.db().execute("UPDATE Reckoning SET 开户银行 = ?, 状态 = ?, 起始编号 = ?, 已用张数 = ? "
+                         "WHERE rowid = (SELECT max(rowid) FROM Reckoning)",
+                         {key, state, start, used});
+        if (!printerType.isEmpty())
+            dir.db().execute("UPDATE Reckoning SET 打印机类型 = ? WHERE 开户银行 = ?", {printerType, key});
+    }
+    void markNoneCurrent() { dir.db().execute("UPDATE Reckoning SET 状态 = '0'"); }
+    void addPayee(const QString& name, const QString& account, const QString& bank)
+    {
+        dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES (?, ?, ?)",
+                         {name, account, bank});
+    }
+
+    // The feed picture the program would load for a suffix.
+    QImage feedPicture(const QString& suffix)
+    {
+        return QImage(QDir(dir.path()).filePath(QStringLiteral("images/Reckoningprint_%1.jpg").arg(suffix)))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage shownFeedPicture()
+    {
+        return window->control<VbImage>("Img_Format")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    TempProgramDir dir;
+    std::unique_ptr<FrmReckoning> window;
+
+private:
+    void CopyPictures()
+    {
+        const QDir from(QStringLiteral(BP_SOURCE_DIR "/assets/images"));
+        QDir(dir.path()).mkpath(QStringLiteral("images"));
+        for (const QString& name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), QDir(dir.path()).filePath(QStringLiteral("images/") + name));
+    }
+};
+
+} // namespace slip_test
