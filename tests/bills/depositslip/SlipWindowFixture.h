@@ -97,7 +97,7 @@ inline void DoubleClick(QWidget* w)
 }
 
 class SlipWindowTest : public ::testing::Test {
-protected:
+public: // the gestures and look-ups are used from lambdas of the tests too
     SlipWindowTest()
     {
         Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
