@@ -17,13 +17,13 @@ AdjusterField Field(const QString& key, const char* anchor, Extras extras = Extr
     f.anchor = QString::fromLatin1(anchor);
     f.caption = key + QStringLiteral("位置");
     const QString part = key.mid(2);
-    const bool datePart = part == QLatin1String("年") || part == QLatin1String("月") || part == QLatin1String("日");
+    const bool datePart = part == QStringLiteral("年") || part == QStringLiteral("月") || part == QStringLiteral("日");
     f.topColumn = datePart ? key.left(2) + QStringLiteral("日期与上") : key + QStringLiteral("与上");
     f.leftColumn = key + QStringLiteral("与左");
     if (extras == Extras::Font) {
         f.between.mode = ExtraEditorMode::Show;
         // The amount in capitals is captioned without the colon.
-        f.between.caption = key == QLatin1String("右联人民币大写") ? QStringLiteral("字体大小") : QStringLiteral("字体大小:");
+        f.between.caption = key == QStringLiteral("右联人民币大写") ? QStringLiteral("字体大小") : QStringLiteral("字体大小:");
         f.between.column = key + QStringLiteral("字体大小");
         f.between.effect = PreviewEffect::FontSize;
         f.perLine.mode = ExtraEditorMode::Show;

@@ -10,7 +10,7 @@ TemplateField Field(const QString& copy, const QString& name, const QString& ext
 {
     TemplateField f;
     f.name = copy + name;
-    const bool datePart = name == QLatin1String("年") || name == QLatin1String("月") || name == QLatin1String("日");
+    const bool datePart = name == QStringLiteral("年") || name == QStringLiteral("月") || name == QStringLiteral("日");
     f.topColumn = datePart ? copy + QStringLiteral("日期与上") : f.name + QStringLiteral("与上");
     f.leftColumn = f.name + QStringLiteral("与左");
     if (extras == QLatin1String("font")) {

@@ -145,6 +145,20 @@ TEST(SlipFactoryTable, TheColumnsAreThoseOfTheTemplateTableInItsOrder)
     EXPECT_EQ(columns.mid(1, 74), DepositSlipKind().factoryColumns);
 }
 
+// The 28 printed fields name columns of the template table: a date part
+// shares its copy's 日期与上.
+TEST(SlipFactoryTable, EveryPrintedFieldNamesColumnsOfTheTable)
+{
+    const QStringList columns = SchemaTable(QStringLiteral("Reckoning"))->columnNames();
+    const QVector<TemplateField>& fields = DepositSlipKind().fields;
+    ASSERT_EQ(fields.size(), 28);
+    for (const TemplateField& f : fields)
+        for (const QString& c : {f.topColumn, f.leftColumn, f.fontSizeColumn, f.perLineColumn, f.spacingColumn})
+            EXPECT_TRUE(c.isEmpty() || columns.contains(c)) << c.toStdString();
+    EXPECT_EQ(DepositSlipKind().field(QStringLiteral("右联月"))->topColumn, QStringLiteral("右联日期与上"));
+    EXPECT_EQ(DepositSlipKind().field(QStringLiteral("左联人民币小写"))->spacingColumn, QStringLiteral("左联人民币小写间距"));
+}
+
 TEST(SlipFactoryTable, FeedPicturesFollowTheFeedAlone)
 {
     const char* const suffixes[8] = {"HL", "ZL", "ZR", "ZM", "ZL", "ZM", "ZL", "ZR"};
