@@ -6,6 +6,13 @@
 namespace slip_test {
 namespace {
 
+struct AmountCase {
+    const char* typed;
+    const char* words;
+    int maxLength;
+    const char* boxes; // both copies' boxes from "￥" on; nullptr: not checked
+};
+
 class SlipAmountTest : public SlipWindowTest {
 protected:
     // The whole text at once, as a paste would bring it.
@@ -17,13 +24,15 @@ protected:
         box("Txt_Money")->setText(text);
     }
     QString words() { return box("Lbl_Money")->text(); }
-};
-
-struct AmountCase {
-    const char* typed;
-    const char* words;
-    int maxLength;
-    const char* boxes; // the right eleven boxes of both copies, "" for none
+    // The capitals box, the box's maximum length and both copies' digit boxes.
+    void expectShown(const AmountCase& c)
+    {
+        EXPECT_EQ(words(), QString::fromUtf8(c.words));
+        EXPECT_EQ(box("Txt_Money")->maxLength(), c.maxLength);
+        if (c.boxes)
+            for (PostInput* input : {window->postInputMoney(), window->postInputM()})
+                EXPECT_EQ(input->boxTexts().join(QString()), QString::fromUtf8(c.boxes));
+    }
 };
 
 TEST_F(SlipAmountTest, WordsFiguresAndMaximumLengthOfEachAmount)
@@ -69,13 +78,7 @@ TEST_F(SlipAmountTest, WordsFiguresAndMaximumLengthOfEachAmount)
         SCOPED_TRACE(c.typed);
         enter(QString::fromUtf8(c.typed));
         EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(words(), QString::fromUtf8(c.words));
-        EXPECT_EQ(box("Txt_Money")->maxLength(), c.maxLength);
-        if (c.boxes) {
-            const QString expected = QString::fromUtf8(c.boxes);
-            for (PostInput* input : {window->postInputMoney(), window->postInputM()})
-                EXPECT_EQ(input->boxTexts().join(QString()), expected);
-        }
+        expectShown(c);
     }
     // The words stay on one line; a twelve-digit amount cannot be typed.
     EXPECT_FALSE(words().contains(kCrLf));
@@ -100,10 +103,7 @@ TEST_F(SlipAmountTest, TypingKeyByKeyRewritesTheWordsAtEveryChange)
     for (const AmountCase& c : steps) {
         Type(box("Txt_Money"), QString::fromUtf8(c.typed));
         SCOPED_TRACE(box("Txt_Money")->text().toStdString());
-        EXPECT_EQ(words(), QString::fromUtf8(c.words));
-        EXPECT_EQ(box("Txt_Money")->maxLength(), c.maxLength);
-        for (PostInput* input : {window->postInputMoney(), window->postInputM()})
-            EXPECT_EQ(input->boxTexts().join(QString()), QString::fromUtf8(c.boxes));
+        expectShown(c);
     }
     EXPECT_TRUE(dir.boxes.texts().isEmpty());
 }
