@@ -6,8 +6,6 @@
 #include "bills/depositslip/FrmReckoning.h"
 #include "data/ModulePubvar.h"
 
-#include <memory>
-
 namespace {
 
 namespace S = DepositSlipSourceNames;
@@ -92,13 +90,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<BillPrintJob> DepositSlipPrintJob(const DepositSlipEntry& entry)
-{
-    return std::make_unique<SlipPrintJob>(entry);
-}
-
 void PrintDepositSlip(FrmReckoning& window)
 {
-    const std::unique_ptr<BillPrintJob> job = DepositSlipPrintJob(window.entry());
-    RunBillPrint(&window, window.templates(), *job);
+    const SlipPrintJob job(window.entry());
+    RunBillPrint(&window, window.templates(), job);
 }

@@ -11,17 +11,8 @@
 //   them, 金额 (0 for an empty box), 票据种类, 票据张数, 号码, 备注, 操作员 =
 //   CurrentUser.
 // Boxes are titled "澄川票据打印"; the job is named "进帐单".
-#include "bills/depositslip/DepositSlipEntry.h"
 
-#include <QString>
-
-#include <memory>
-
-class BillPrintJob;
 class FrmReckoning;
-
-// The job for the window's entries as they stand.
-std::unique_ptr<BillPrintJob> DepositSlipPrintJob(const DepositSlipEntry& entry);
 
 // Runs the print command once on the window as it stands.
 void PrintDepositSlip(FrmReckoning& window);

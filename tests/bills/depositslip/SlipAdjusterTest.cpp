@@ -372,6 +372,14 @@ TEST_F(SlipAdjusterTest, ThePositionEditorsCheckRoundAndStore)
             EXPECT_EQ(spinner("UpDown_Left")->value(), s.spin);
         }
     }
+    // Typed key by key the spinner already holds 123 at 12.3: 12.34 stays as typed.
+    box("Txt_Left")->setText(QStringLiteral("12.3"));
+    dir.boxes.clear();
+    Type(box("Txt_Left"), QStringLiteral("4"));
+    EXPECT_EQ(box("Txt_Left")->text(), QStringLiteral("12.34"));
+    EXPECT_EQ(current("右联备注与左").toDouble(), 12.34);
+    EXPECT_TRUE(dir.boxes.texts().isEmpty());
+
     // The spinner's arrow moves the editor by a tenth, and the value is stored.
     box("Txt_Left")->setText(QStringLiteral("10.5"));
     QTest::mouseClick(spinner("UpDown_Left")->upArrow(), Qt::LeftButton);
@@ -464,6 +472,21 @@ TEST_F(SlipAdjusterTest, ARightBankReWrappedIsCopiedToTheLeftCopy)
     const QString words = QStringLiteral("壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元整");
     EXPECT_EQ(box("Lbl_Money")->text(), words.left(8) + kCrLf + words.mid(8));
     EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+}
+
+// A full name is re-wrapped from the box's own text, whatever the list shows.
+TEST_F(SlipAdjusterTest, AFullNameIsReWrappedFromItsOwnBox)
+{
+    open();
+    const QString name = QStringLiteral("北京市朝阳区建国路八十八号甲座");
+    Type(combo("Cmb_CheckTakerFullName"), name);
+    select("左联收款人全称");
+    retype("Txt_Zs", QStringLiteral("5"));
+    EXPECT_EQ(box("Txt_CheckTakerFN")->text(), name.left(5) + kCrLf + name.mid(5));
+    EXPECT_EQ(box("Txt_CheckTakerFullName")->text(), name.left(12) + kCrLf + name.mid(12)); // untouched
+    box("Txt_CheckTakerFN")->setText(QStringLiteral("上海浦江机电设备"));
+    retype("Txt_Zs", QStringLiteral("4"));
+    EXPECT_EQ(box("Txt_CheckTakerFN")->text(), QStringLiteral("上海浦江") + kCrLf + QStringLiteral("机电设备"));
 }
 
 TEST_F(SlipAdjusterTest, WithoutATemplateInUseNothingIsStored)
