@@ -11,13 +11,18 @@ const QStringList& AllPrinterFeedTypes()
     return types;
 }
 
-const FactoryLayout* TemplateKind::factoryLayout(const QString& printerType) const
+const FactoryLayout* FindFactoryLayout(const QVector<FactoryLayout>& layouts, const QString& printerType)
 {
-    for (const auto& layout : factoryLayouts) {
+    for (const auto& layout : layouts) {
         if (layout.printerType == printerType)
             return &layout;
     }
     return nullptr;
+}
+
+const FactoryLayout* TemplateKind::factoryLayout(const QString& printerType) const
+{
+    return FindFactoryLayout(factoryLayouts, printerType);
 }
 
 QStringList TemplateKind::placementColumns() const

@@ -20,7 +20,15 @@ struct FactoryLayout {
     QString printerType;    // one of AllPrinterFeedTypes()
     QString feedSuffix;     // "HL", "ZL", "ZM" or "ZR": picture <stem>_<suffix>.jpg
     QVector<double> values; // one per TemplateKind::factoryColumns, same order
+    // The printer type the template holds once the layout is written; empty:
+    // printerType itself.
+    QString storedType = QString();
+
+    QString finalType() const { return storedType.isEmpty() ? printerType : storedType; }
 };
+
+// The layout of a printer-and-feed type (exact text) in a set, or nullptr.
+const FactoryLayout* FindFactoryLayout(const QVector<FactoryLayout>& layouts, const QString& printerType);
 
 // One printed field and its placement columns. Empty column names mean the
 // field has no such column (a field without a font-size column prints at 10
