@@ -3,6 +3,7 @@
 // seeded, the program's feed pictures copied in, today fixed at 5 March
 // 2008), with the operator's gestures: typing, picking from a list, clicking.
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateEngine.h"
 #include "bills/transfervoucher/FrmTeleCredence.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "data/DbConnection.h"
