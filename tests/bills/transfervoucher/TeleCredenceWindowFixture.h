@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,11 +72,14 @@ inline void Erase(QWidget* target)
 // Replaces a box's whole text in one change, as a paste over a selection does.
 inline void Paste(VbTextBox* box, const QString& text)
 {
-    box->setFocusToBox();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QWidget* editor = box->findChild<QLineEdit*>();
+    if (!editor)
+        editor = box->findChild<QWidget*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QInputMethodEvent commit;
     commit.setCommitString(text);
-    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QApplication::sendEvent(editor, &commit);
 }
 
 // The operator's pick of an item: the list opened, scrolled to the item, and
