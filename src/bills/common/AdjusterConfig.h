@@ -70,6 +70,15 @@ struct AdjusterEditorRule {
     bool refuses(double value) const { return refusedBelowLimit ? value < limit : value > limit; }
 };
 
+// The rules every window's editors share: a placement (Txt_up, Txt_Left and,
+// with the window's own after-text, the whole offset) is refused above 400;
+// a font size or spacing (Txt_Between) likewise with its own messages; a
+// characters-per-line count (Txt_Zs) below 0, its spinner holding the count
+// itself. The spinners span -4000 to 4000.
+AdjusterEditorRule PlacementEditorRule();
+AdjusterEditorRule SpacingEditorRule();
+AdjusterEditorRule PerLineEditorRule();
+
 // The guide-line side taken from the stored printer-and-feed type.
 struct AdjusterSideRule {
     QStringList leftSideTypes; // exact texts that take the left side; anything else the right

@@ -11,6 +11,13 @@ const QStringList& AllPrinterFeedTypes()
     return types;
 }
 
+QString FeedSuffixOf(const QString& printerType)
+{
+    static const char* const suffixes[8] = {"HL", "ZL", "ZM", "ZL", "ZR", "ZM", "ZL", "ZR"};
+    const qsizetype t = AllPrinterFeedTypes().indexOf(printerType);
+    return t < 0 ? QString() : QString::fromLatin1(suffixes[t]);
+}
+
 const FactoryLayout* FindFactoryLayout(const QVector<FactoryLayout>& layouts, const QString& printerType)
 {
     for (const auto& layout : layouts) {

@@ -4,6 +4,7 @@
 // FrmTeleCredenceControls.cpp.
 #include "bills/transfervoucher/FrmTeleCredence.h"
 
+#include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
@@ -24,7 +25,6 @@
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 
-#include <QEvent>
 
 FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VbForm(parent)
 {
@@ -37,11 +37,6 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VbForm(parent)
 }
 
 FrmTeleCredence::~FrmTeleCredence() = default;
-
-void FrmTeleCredence::message(const QString& text)
-{
-    MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, TeleCredenceKind().boxTitle);
-}
 
 void FrmTeleCredence::reportReadError(const DbError& error)
 {
@@ -58,8 +53,7 @@ void FrmTeleCredence::connectHandlers()
     connect(button("Cmd_JS"), &VbCommandButton::Click, this, &FrmTeleCredence::Cmd_JS_Click);
     connect(button("Cmd_Quit"), &VbCommandButton::Click, this, &FrmTeleCredence::Cmd_Quit_Click);
     connect(button("Img_Print"), &VbCommandButton::Click, this, &FrmTeleCredence::Img_Print_Click);
-    button("Img_Print")->setMouseTracking(true);
-    button("Img_Print")->installEventFilter(this);
+    connect(button("Img_Print"), &VbCommandButton::MouseMove, this, &FrmTeleCredence::Img_Print_MouseMove);
 
     connect(button("Cmd_newCheck"), &VbCommandButton::Click, this, &FrmTeleCredence::Cmd_newCheck_Click);
     connect(button("Cmd_NewAdd"), &VbCommandButton::Click, this, &FrmTeleCredence::Cmd_NewAdd_Click);
@@ -88,16 +82,8 @@ void FrmTeleCredence::connectHandlers()
     connect(button("Cmd_Purpose"), &VbCommandButton::Click, this, &FrmTeleCredence::Cmd_Purpose_Click);
 
     // The position adjuster's events: passed on as the window's signals.
-    for (const QString& name : previewFieldControls()) {
-        QWidget* w = control<QWidget>(name);
-        if (auto* box = qobject_cast<VbTextBox*>(w)) {
-            connect(box, &VbTextBox::Click, this, [this, name] { emit PreviewClick(name); });
-            connect(box, &VbTextBox::DblClick, this, [this, name] { emit PreviewDblClick(name); });
-        } else if (auto* label = qobject_cast<VbLabel*>(w)) {
-            connect(label, &VbLabel::Click, this, [this, name] { emit PreviewClick(name); });
-            connect(label, &VbLabel::DblClick, this, [this, name] { emit PreviewDblClick(name); });
-        }
-    }
+    ConnectPreviewClicks(*this, previewFieldControls(), this, [this](const QString& name) { emit PreviewClick(name); },
+                         [this](const QString& name) { emit PreviewDblClick(name); });
     connect(picture_, &VbPictureBox::Click, this, &FrmTeleCredence::PictureClick);
     connect(picture_, &VbPictureBox::DblClick, this, &FrmTeleCredence::PictureDblClick);
     connect(postInputMoney_, &PostInput::Click, this, &FrmTeleCredence::PostInputMoneyClick);
@@ -182,13 +168,6 @@ void FrmTeleCredence::fillAccountList(VbComboBox* accounts, const QString& name)
 void FrmTeleCredence::Cmd_Quit_Click()
 {
     Unload();
-}
-
-bool FrmTeleCredence::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove && watched == control<VbCommandButton>("Img_Print"))
-        Img_Print_MouseMove();
-    return VbForm::eventFilter(watched, event);
 }
 
 // Passing the mouse over the print button gives it the keyboard focus.

@@ -64,9 +64,6 @@ signals:
     // The print button.
     void PrintRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Start-up.
     void buildWindow();
@@ -130,7 +127,6 @@ private:
     void SaveName(const Side& side, const QString& emptyMessage);
     void writeDateCaptions();
 
-    void message(const QString& text);
     // A read of a master table that failed after its query opened.
     void reportReadError(const DbError& error);
 

@@ -3,6 +3,7 @@
 // amount in words and figures, and saving a typed remitter, payee or purpose.
 #include "bills/transfervoucher/FrmTeleCredence.h"
 
+#include "bills/common/AmountBox.h"
 #include "bills/common/AmountInWords.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
@@ -157,22 +158,9 @@ void FrmTeleCredence::DTPicker1_Change()
 void FrmTeleCredence::Txt_Money_Change()
 {
     auto* box = control<VbTextBox>("Txt_Money");
-    const AmountView view = AmountInWords(box->text(), TeleCredenceAmountEndings());
-    if (view.maxLength)
-        box->setMaxLength(*view.maxLength);
-    if (view.words)
-        control<VbTextBox>("Lbl_Money")->setText(*view.words);
-    if (view.clearFigures)
-        postInputMoney_->clear();
-    else if (view.figures)
-        postInputMoney_->setAmount(*view.figures);
-    if (!view.message.isEmpty()) {
-        message(view.message);
-        if (view.focusBox)
-            box->setFocusToBox();
-        if (view.emptyBox)
-            box->setText(QString()); // runs this handler again with the empty text
-    }
+    ShowAmountView(
+        AmountInWords(box->text(), TeleCredenceAmountEndings()), *box, *postInputMoney_,
+        [this](const QString& words) { control<VbTextBox>("Lbl_Money")->setText(words); }, TeleCredenceKind().boxTitle);
 }
 
 // ------------------------------------------------------------ saving names

@@ -72,18 +72,6 @@ QVector<AdjusterField> TeleCredenceFieldTable()
     };
 }
 
-AdjusterEditorRule PlacementRule()
-{
-    AdjusterEditorRule rule;
-    rule.nonNumberMessage = QStringLiteral("输入的位置必须是数据型数据，请重输!");
-    rule.refusedMessage = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
-    rule.limit = 400;
-    rule.spinnerScale = 10;
-    rule.spinnerMin = -4000;
-    rule.spinnerMax = 4000;
-    return rule;
-}
-
 AdjusterConfig MakeTeleCredenceAdjusterConfig()
 {
     AdjusterConfig config;
@@ -102,25 +90,13 @@ AdjusterConfig MakeTeleCredenceAdjusterConfig()
     config.side.wholeLabelOnLeft = QStringLiteral("与左");
     config.side.wholeLabelOnRight = QStringLiteral("右边距");
 
-    config.placement = PlacementRule();
-
+    config.placement = PlacementEditorRule();
     // A non-number in a whole-offset editor becomes "0", and 0 is stored.
-    config.wholeOffset = PlacementRule();
+    config.wholeOffset = PlacementEditorRule();
     config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
-
-    config.between = PlacementRule();
-    config.between.nonNumberMessage = QStringLiteral("输入的间隔距必须是数据型数据，请重输!");
-    config.between.refusedMessage = QStringLiteral("输入的间隔距值必须小于400毫米，请重输!");
-
-    // Characters per line: refused below 0, the text left as typed; the
-    // spinner holds the count itself.
-    config.perLine.nonNumberMessage = QStringLiteral("输入的每行字数必须是数据型数据，请重输!");
-    config.perLine.refusedMessage = QStringLiteral("每行字数必须大于0，请重输!");
-    config.perLine.limit = 0;
-    config.perLine.refusedBelowLimit = true;
-    config.perLine.spinnerScale = 1;
-    config.perLine.spinnerMin = -4000;
-    config.perLine.spinnerMax = 4000;
+    config.between = SpacingEditorRule();
+    // A refused count stays in the editor as typed.
+    config.perLine = PerLineEditorRule();
 
     config.wholeOffsetSetsSideCaptions = true;
     config.wholeOffsetDblClickErasesPicture = false;

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Feed picture suffix of each printer-and-feed type, in list order.
-const char* const kFeedSuffixes[8] = {"HL", "ZL", "ZM", "ZL", "ZR", "ZM", "ZL", "ZR"};
-
 QVector<TemplateField> TeleCredenceFields()
 {
     return {
@@ -61,20 +58,8 @@ TemplateKind MakeTeleCredenceKind()
     k.feedPictureStem = "Telprint";
     // The list offers the laser and ink-jet types; the two dot-matrix types
     // are only ever shown as a template's stored type.
-    const QStringList& types = AllPrinterFeedTypes();
-    k.printerTypes = types.mid(2);
-
-    const auto& rows = TeleCredenceFactoryRows();
-    for (const auto& row : rows)
-        k.factoryColumns << row.column;
-    for (int t = 0; t < 8; ++t) {
-        FactoryLayout layout;
-        layout.printerType = types.at(t);
-        layout.feedSuffix = QString::fromLatin1(kFeedSuffixes[t]);
-        for (const auto& row : rows)
-            layout.values << row.values[t];
-        k.factoryLayouts << layout;
-    }
+    k.printerTypes = AllPrinterFeedTypes().mid(2);
+    SetFactoryLayouts(k, TeleCredenceFactoryRows());
     k.fields = TeleCredenceFields();
     return k;
 }

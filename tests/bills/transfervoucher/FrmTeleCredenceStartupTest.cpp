@@ -43,6 +43,23 @@ TEST_F(VoucherStartup, OpensOnTheTemplateInUse)
     EXPECT_EQ(combo("Cmb_Position")->listCount(), 21);
     EXPECT_FALSE(box("Txt_up")->isEnabled());
     EXPECT_FALSE(box("Txt_Between")->isVisible());
+    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "Txt_WUp", "Txt_WLeft"})
+        EXPECT_EQ(box(name)->text(), QStringLiteral("0")) << name;
+    EXPECT_EQ(box("Txt_Zs")->text(), QString());
+    EXPECT_EQ(box("Txt_NewCheck")->text(), QStringLiteral("华夏银行"));
+    EXPECT_EQ(window->control<VbFrame>("Frame_loc")->caption(), QStringLiteral("设置打印时与上与左距离"));
+}
+
+TEST_F(VoucherStartup, PassingTheMouseOverThePrintButtonGivesItTheFocus)
+{
+    open();
+    QApplication::setActiveWindow(window.get());
+    auto* print = button("Img_Print");
+    EXPECT_FALSE(print->hasFocus());
+    QMouseEvent move(QEvent::MouseMove, QPointF(print->rect().center()), print->mapToGlobal(QPointF(print->rect().center())),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(print, &move);
+    EXPECT_TRUE(print->hasFocus());
 }
 
 TEST_F(VoucherStartup, TemplateListInKeyOrderAndTheNumberOfTheTemplateInUse)

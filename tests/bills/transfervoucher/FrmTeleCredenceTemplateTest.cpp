@@ -258,6 +258,23 @@ TEST_F(VoucherTemplates, ThePrinterChoiceWritesTheFactoryLayout)
     }
 }
 
+// A picture file that is missing keeps the picture shown; the layout is
+// written all the same.
+TEST_F(VoucherTemplates, AMissingFeedPictureKeepsTheOldOne)
+{
+    ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(QStringLiteral("images/Telprint_ZM.jpg"))));
+    open();
+    const QImage before = shownFeedPicture();
+    ASSERT_EQ(before, feedPicture("HL"));
+    Pick(combo("Com_Printer"), QStringLiteral("激光打印机_纵向居中进纸"));
+    EXPECT_EQ(shownFeedPicture(), before);
+    EXPECT_EQ(storedNumber(kMother, "收款人全称与左"), 269);
+    Click(button("Cmd_JS"));
+    EXPECT_EQ(shownFeedPicture(), before);
+    EXPECT_EQ(storedNumber(kMother, "收款人全称与左"), 272);
+    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+}
+
 // The "建设银行" button: the type the printer list shows is stored; five
 // types bring their layout and picture, and the laser type fed on the left
 // is stored as the centred one.
