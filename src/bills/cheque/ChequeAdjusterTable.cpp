@@ -108,11 +108,7 @@ AdjusterConfig MakeChequeAdjusterConfig()
     config.wholeLeftColumn = ChequeKind().wholeLeftColumn;
     config.fields = ChequeFieldTable();
 
-    config.side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
-    config.side.leftLabelOnLeft = QStringLiteral("左边距");
-    config.side.leftLabelOnRight = QStringLiteral("右边距");
-    config.side.wholeLabelOnLeft = QStringLiteral("与左");
-    config.side.wholeLabelOnRight = QStringLiteral("右边距");
+    config.side = LeftEdgeSideRule();
 
     config.placement = PlacementEditorRule();
 

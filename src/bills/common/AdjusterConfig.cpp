@@ -1,5 +1,16 @@
 #include "bills/common/AdjusterConfig.h"
 
+AdjusterSideRule LeftEdgeSideRule()
+{
+    AdjusterSideRule side;
+    side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
+    side.leftLabelOnLeft = QStringLiteral("左边距");
+    side.leftLabelOnRight = QStringLiteral("右边距");
+    side.wholeLabelOnLeft = QStringLiteral("与左");
+    side.wholeLabelOnRight = QStringLiteral("右边距");
+    return side;
+}
+
 AdjusterEditorRule PlacementEditorRule()
 {
     AdjusterEditorRule rule;

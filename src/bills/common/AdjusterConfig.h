@@ -88,6 +88,11 @@ struct AdjusterSideRule {
     QString wholeLabelOnRight;
 };
 
+// The side the windows share: the left for "针式打印机_横向靠左进纸" and
+// "激光打印机_纵向居中进纸"; Lbl_left "左边距" / "右边距", Label6 "与左" /
+// "右边距".
+AdjusterSideRule LeftEdgeSideRule();
+
 struct AdjusterConfig {
     QString boxTitle;      // title of every message box
     QString pictureName;   // the preview picture, e.g. "Pic_Check"

@@ -143,36 +143,32 @@ QList<TypedRow> Parse(const char* table)
     return rows;
 }
 
-TEST(TeleCredenceFactoryTable, EveryCellOfThePrinterTypeLayouts)
+// Every cell of a table of rows against the typed table; both sets write
+// the 53 columns in the same order.
+template <class Rows>
+void ExpectCells(const Rows& rows, const char* table)
 {
-    const QList<TypedRow> typed = Parse(kPrinterTypeTable);
-    const auto& rows = TeleCredenceFactoryRows();
+    const QList<TypedRow> typed = Parse(table);
     ASSERT_EQ(typed.size(), 53);
     ASSERT_EQ(rows.size(), 53u);
     for (int r = 0; r < 53; ++r) {
         SCOPED_TRACE(typed[r].column.toStdString());
         EXPECT_EQ(rows[r].column, typed[r].column);
-        ASSERT_EQ(typed[r].values.size(), 8);
-        for (int t = 0; t < 8; ++t)
-            EXPECT_EQ(rows[r].values[t], typed[r].values[t]) << "type " << t + 1;
+        EXPECT_EQ(rows[r].column, TeleCredenceFactoryRows()[r].column);
+        ASSERT_EQ(size_t(typed[r].values.size()), rows[r].values.size());
+        for (size_t v = 0; v < rows[r].values.size(); ++v)
+            EXPECT_EQ(rows[r].values[v], typed[r].values[int(v)]) << "value " << v + 1;
     }
+}
+
+TEST(TeleCredenceFactoryTable, EveryCellOfThePrinterTypeLayouts)
+{
+    ExpectCells(TeleCredenceFactoryRows(), kPrinterTypeTable);
 }
 
 TEST(TeleCredenceFactoryTable, EveryCellOfTheConstructionBankLayouts)
 {
-    const QList<TypedRow> typed = Parse(kBankTable);
-    const auto& rows = TeleCredenceBankRows();
-    ASSERT_EQ(typed.size(), 53);
-    ASSERT_EQ(rows.size(), 53u);
-    for (int r = 0; r < 53; ++r) {
-        SCOPED_TRACE(typed[r].column.toStdString());
-        EXPECT_EQ(rows[r].column, typed[r].column);
-        // Both sets write the same columns in the same order.
-        EXPECT_EQ(rows[r].column, TeleCredenceFactoryRows()[r].column);
-        ASSERT_EQ(typed[r].values.size(), 5);
-        for (int b = 0; b < 5; ++b)
-            EXPECT_EQ(rows[r].values[b], typed[r].values[b]) << "branch " << b + 1;
-    }
+    ExpectCells(TeleCredenceBankRows(), kBankTable);
 }
 
 // The facts of the printer-type table.

@@ -6,6 +6,7 @@
 #include "bills/transfervoucher/TeleCredenceFactoryLayout.h"
 #include "bills/transfervoucher/TeleCredencePrintPaths.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,22 +70,7 @@ int Height(double points, int dpi)
     return int(std::nearbyint(-20.0 * points / (1440.0f / float(dpi))));
 }
 
-int Device(double units, int dpi) { return int(std::nearbyint(units * (dpi / 30.0))); }
-
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
-// One text output as the tables give it: position in 1/30 inch, the text
-// before its blanks, the blanks, the byte count and what it lets through.
-struct Out {
-    double p;
-    double q;
-    QString text;
-    int blanks;
-    int bytes;
-    double points = 10;
-    bool bold = false;
-    QString drawn = QString(); // null: the whole text
-};
+using Out = ExpectedText;
 
 // Upright, factory column 1: every placement plus the whole offset (left
 // +2, top +3); second lines 0.42 × the font size lower.
@@ -191,29 +177,9 @@ TEST_P(VoucherPrintWhole, EveryFieldStandsWhereItsColumnsAndTheWholeOffsetPutIt)
     const PrintPathResult result = Print(c.direction, FilledVoucher(c.direction), device);
     ASSERT_EQ(result.status, PrintPathResult::Status::Printed) << result.message().toStdString();
 
-    const QList<Out> expected = c.direction == PathDirection::Upright ? UprightVoucher() : InvertedVoucher();
-    const QList<PrintCall> outs = device.textOuts();
-    ASSERT_EQ(outs.size(), expected.size());
-    const int escapement = c.direction == PathDirection::Upright ? 0 : 1800;
-    for (qsizetype i = 0; i < outs.size(); ++i) {
-        const Out& e = expected[i];
-        const PrintCall& o = outs[i];
-        SCOPED_TRACE(::testing::Message() << "output " << i << " '" << e.text.toStdString() << "'");
-        EXPECT_EQ(o.x, Device(e.p, c.dpi));
-        EXPECT_EQ(o.y, Device(e.q, c.dpi));
-        EXPECT_EQ(o.text, e.text + Blanks(e.blanks));
-        EXPECT_EQ(o.byteCount, e.bytes);
-        EXPECT_EQ(o.drawnText, e.drawn.isNull() ? e.text : e.drawn);
-        EXPECT_EQ(o.font.height, Height(e.points, c.dpi));
-        EXPECT_EQ(o.font.weight, e.bold ? 700 : 0);
-        EXPECT_EQ(o.font.escapement, escapement);
-        EXPECT_EQ(o.font.face, QStringLiteral("MS Sans Serif"));
-        EXPECT_EQ(o.font.charset, 134);
-    }
-    EXPECT_TRUE(device.liveFonts().isEmpty());
-    EXPECT_EQ(device.selectedFont(), RecordingPrintDevice::StockFont);
-    EXPECT_EQ(device.calls().last().kind, Kind::EndDocument);
-    EXPECT_FALSE(device.aborted());
+    ExpectPrintedTexts(device, c.direction == PathDirection::Upright ? UprightVoucher() : InvertedVoucher(), c.dpi,
+                       c.direction == PathDirection::Upright ? 0 : 1800,
+                       [&c](double points) { return Height(points, c.dpi); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, VoucherPrintWhole,
