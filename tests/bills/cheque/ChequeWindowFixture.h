@@ -14,7 +14,7 @@
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/Clock.h"
-#include "support/FormGestures.h"
+#include "support/Gestures.h"
 #include "support/TempProgramDir.h"
 
 #include <QAbstractItemView>
@@ -32,11 +32,6 @@ namespace cheque_test {
 
 inline const QString kMother = QStringLiteral("中国建设银行*现金支票");
 inline const QString kBoxTitle = QStringLiteral("澄川支票打印");
-
-using form_gestures::Click;
-using form_gestures::Erase;
-using form_gestures::Pick;
-using form_gestures::Type;
 
 class ChequeWindowTest : public ::testing::Test {
 protected:

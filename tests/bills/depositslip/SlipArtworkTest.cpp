@@ -64,7 +64,7 @@ using SlipPreviewPlacement = slip_test::SlipWindowTest;
 TEST_F(SlipPreviewPlacement, PreviewControlsCoverTheirFieldsOnThePicture)
 {
     open();
-    slip_test::Click(button("Cmd_Common1"));
+    Click(button("Cmd_Common1"));
     auto factory = [](const QString& column) {
         for (const DepositSlipFactoryRow& row : DepositSlipFactoryRows())
             if (row.column == column)

@@ -17,7 +17,7 @@
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/Clock.h"
-#include "support/FormGestures.h"
+#include "support/Gestures.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -33,18 +33,6 @@ namespace slip_test {
 inline const QString kMother = QStringLiteral("中国建设银行");
 inline const QString kBoxTitle = QStringLiteral("澄川票据打印");
 inline const QString kCrLf = QStringLiteral("\r\n");
-
-using form_gestures::Click;
-using form_gestures::Erase;
-using form_gestures::Pick;
-using form_gestures::Type;
-
-inline void DoubleClick(QWidget* w)
-{
-    // Qt's double-click arrives after a press and release of the first click.
-    QTest::mouseClick(w, Qt::LeftButton);
-    QTest::mouseDClick(w, Qt::LeftButton);
-}
 
 class SlipWindowTest : public ::testing::Test {
 public: // the gestures and look-ups are used from lambdas of the tests too

@@ -1,6 +1,9 @@
 #pragma once
-// The operator's gestures on a bill-form window, for tests: typing at the
-// cursor, erasing a box, picking a list item through its drop-down, clicking.
+// The operator's gestures on real widgets, for the window tests: typing,
+// erasing, pasting, picking from a list, clicking and double-clicking.
+#include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbTextBox.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,8 +12,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace form_gestures {
 
 // Types text at the cursor as the operator would: Latin text key by key,
 // other text as one input-method commit.
@@ -41,10 +42,22 @@ inline void Erase(QWidget* target)
     QTest::keyClick(receiver, Qt::Key_Delete);
 }
 
+// Replaces a box's whole text in one change, as a paste over a selection does.
+inline void Paste(VbTextBox* box, const QString& text)
+{
+    QWidget* editor = box->findChild<QLineEdit*>();
+    if (!editor)
+        editor = box->findChild<QWidget*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(editor, &commit);
+}
+
 // The operator's pick of an item: the list opened, scrolled to the item, and
-// the item clicked; the combo's own text() must then show the item.
-template <class Combo>
-inline void Pick(Combo* combo, const QString& item)
+// the item clicked.
+inline void Pick(VbComboBox* combo, const QString& item)
 {
     const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << "no item " << item.toStdString();
@@ -66,4 +79,12 @@ inline void Click(QWidget* w)
         QTest::mouseClick(w, Qt::LeftButton);
 }
 
-} // namespace form_gestures
+// A double-click as the operator makes it: press, release, then the second
+// press arrives as a double-click.
+inline void DoubleClick(QWidget* w, QPoint at = QPoint())
+{
+    if (at.isNull())
+        at = w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
