@@ -76,18 +76,6 @@ QVector<AdjusterField> SlipFieldTable()
     };
 }
 
-AdjusterEditorRule PlacementRule()
-{
-    AdjusterEditorRule rule;
-    rule.nonNumberMessage = QStringLiteral("输入的位置必须是数据型数据，请重输!");
-    rule.refusedMessage = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
-    rule.limit = 400;
-    rule.spinnerScale = 10;
-    rule.spinnerMin = -4000;
-    rule.spinnerMax = 4000;
-    return rule;
-}
-
 AdjusterConfig MakeSlipAdjusterConfig()
 {
     AdjusterConfig config;
@@ -100,29 +88,14 @@ AdjusterConfig MakeSlipAdjusterConfig()
     config.wholeLeftColumn = DepositSlipKind().wholeLeftColumn;
     config.fields = SlipFieldTable();
 
-    config.side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
-    config.side.leftLabelOnLeft = QStringLiteral("左边距");
-    config.side.leftLabelOnRight = QStringLiteral("右边距");
-    config.side.wholeLabelOnLeft = QStringLiteral("与左");
-    config.side.wholeLabelOnRight = QStringLiteral("右边距");
-
-    config.placement = PlacementRule();
+    config.side = LeftEdgeSideRule();
+    config.placement = PlacementEditorRule();
     // A whole offset that is no number is set to 0, which is stored.
-    config.wholeOffset = PlacementRule();
+    config.wholeOffset = PlacementEditorRule();
     config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
-
-    config.between = PlacementRule();
-    config.between.nonNumberMessage = QStringLiteral("输入的间隔距必须是数据型数据，请重输!");
-    config.between.refusedMessage = QStringLiteral("输入的间隔距值必须小于400毫米，请重输!");
-
+    config.between = SpacingEditorRule();
     // Characters per line: the typed text stays after either refusal.
-    config.perLine.nonNumberMessage = QStringLiteral("输入的每行字数必须是数据型数据，请重输!");
-    config.perLine.refusedMessage = QStringLiteral("每行字数必须大于0，请重输!");
-    config.perLine.limit = 0;
-    config.perLine.refusedBelowLimit = true;
-    config.perLine.spinnerScale = 1;
-    config.perLine.spinnerMin = -4000;
-    config.perLine.spinnerMax = 4000;
+    config.perLine = PerLineEditorRule();
 
     config.wholeOffsetSetsSideCaptions = true;
     config.wholeOffsetDblClickErasesPicture = false;

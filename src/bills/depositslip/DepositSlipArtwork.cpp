@@ -1,11 +1,7 @@
 #include "bills/depositslip/DepositSlipArtwork.h"
 
-#include <QDir>
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 namespace DepositSlipArtwork {
 namespace {
@@ -30,11 +26,7 @@ double Y(double u) { return kOriginY + kUnit * u; }
 
 QFont Font(double pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(qMax(1, qRound(pixels)));
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
+    return BillArtwork::CjkFont(pixels, bold);
 }
 
 // Text in a rectangle given in 1/30 inch.
@@ -222,49 +214,6 @@ void DrawRightCopy(QPainter& p)
         p.drawText(QRectF(783, 96 + i * 9, 9, 9), Qt::AlignCenter, note.mid(i, 1));
 }
 
-// ------------------------------------------------------------ feed pictures
-
-QString FeedWords(Feed feed)
-{
-    switch (feed) {
-    case Feed::HL: return QStringLiteral("横向靠左进纸");
-    case Feed::ZL: return QStringLiteral("纵向靠左进纸");
-    case Feed::ZM: return QStringLiteral("纵向居中进纸");
-    case Feed::ZR: return QStringLiteral("纵向靠右进纸");
-    }
-    return {};
-}
-
-// The printer seen from the front, its paper rest rising behind it: the rest
-// is the rectangle the slip is drawn on.
-QRectF DrawPrinter(QPainter& p, const QString& caption)
-{
-    const QRectF rest(30, 4, 104, 58);
-    QLinearGradient shade(0, 60, 0, 104);
-    shade.setColorAt(0, QColor(226, 230, 238));
-    shade.setColorAt(1, QColor(178, 186, 200));
-
-    p.setPen(QPen(QColor(90, 98, 116), 1.0));
-    p.setBrush(QColor(214, 220, 232));
-    p.drawPolygon(QPolygonF({QPointF(rest.left(), rest.bottom()), QPointF(rest.left() + 6, rest.top()),
-                             QPointF(rest.right() - 6, rest.top()), QPointF(rest.right(), rest.bottom())}));
-    QPainterPath body;
-    body.addRoundedRect(QRectF(8, 58, 148, 46), 8, 8);
-    p.setBrush(shade);
-    p.setPen(QPen(QColor(64, 70, 86), 1.4));
-    p.drawPath(body);
-    p.setBrush(QColor(40, 44, 56));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(26, 63, 112, 5), 2, 2);
-    p.setBrush(QColor(70, 160, 230));
-    p.drawEllipse(QPointF(146, 96), 2.4, 2.4);
-
-    p.setPen(QColor(30, 36, 50));
-    p.setFont(Font(11, true));
-    p.drawText(QRectF(8, 104, 148, 20), Qt::AlignCenter, caption);
-    return rest;
-}
-
 } // namespace
 
 QSize BlankSlipSize()
@@ -295,91 +244,39 @@ QImage BlankSlip()
     return image;
 }
 
-QSize FeedIllustrationSize()
-{
-    return {164, 124};
-}
-
 QImage FeedIllustration(Feed feed)
 {
-    QImage image(FeedIllustrationSize(), QImage::Format_RGB32);
-    image.fill(QColor(250, 251, 253));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF rest = DrawPrinter(p, FeedWords(feed));
-
-    // The slip on the rest: lying across it (横向) or standing upright (纵向)
-    // against the left guide, in the middle or against the right guide.
-    const QImage slip = BlankSlip();
-    QImage shown;
-    QRectF at;
-    if (feed == Feed::HL) {
-        shown = slip.scaled(QSize(84, 34), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        at = QRectF(QPointF(rest.left() + 8, rest.top() + 12), QSizeF(shown.size()));
-    } else {
-        QTransform upright;
-        upright.rotate(-90);
-        shown = slip.transformed(upright, Qt::SmoothTransformation)
-                    .scaled(QSize(22, 54), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const double x = feed == Feed::ZL   ? rest.left() + 8
-                         : feed == Feed::ZM ? rest.center().x() - 11
-                                            : rest.right() - 30;
-        at = QRectF(QPointF(x, rest.top() + 2), QSizeF(shown.size()));
-    }
-    p.drawImage(at.topLeft(), shown);
-    p.setPen(QPen(kInk, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(at);
-
-    // The guide the slip rests against, in red; the middle feed has none.
-    p.setPen(QPen(QColor(214, 48, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
-    if (feed == Feed::HL || feed == Feed::ZL)
-        p.drawLine(QPointF(at.left() - 2, at.top()), QPointF(at.left() - 2, at.bottom()));
-    else if (feed == Feed::ZR)
-        p.drawLine(QPointF(at.right() + 2, at.top()), QPointF(at.right() + 2, at.bottom()));
-
-    // Down into the printer.
-    const double ax = feed == Feed::ZR ? at.left() - 12 : at.right() + 12;
-    p.setPen(QPen(QColor(28, 110, 200), 2.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(ax, at.top() + 4), QPointF(ax, at.bottom() - 4));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(28, 110, 200));
-    p.drawPolygon(QPolygonF({QPointF(ax - 5, at.bottom() - 8), QPointF(ax + 5, at.bottom() - 8),
-                             QPointF(ax, at.bottom())}));
-    return image;
+    return BillArtwork::FeedIllustration(feed, BlankSlip(), {QSizeF(96, 39), QSize(26, 67)});
 }
 
 QImage NoFeedPicture()
 {
-    QImage image(FeedIllustrationSize(), QImage::Format_RGB32);
-    image.fill(QColor(250, 251, 253));
+    QImage image(BillArtwork::FeedIllustrationSize(), QImage::Format_RGB32);
+    image.fill(QColor(246, 248, 252));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    DrawPrinter(p, QStringLiteral("请选择打印机类型"));
+    const QRectF slip(10, 12, image.width() - 20, (image.width() - 20) * 321.0 / 793.0);
+    p.drawImage(slip, BlankSlip());
+    p.setPen(QPen(kInkLight, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(slip);
+    p.setPen(kInk);
+    p.setFont(Font(11, true));
+    p.drawText(QRectF(0, slip.bottom() + 8, image.width(), 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("请选择打印机类型\n和进纸方向"));
     return image;
 }
 
 QString FeedIllustrationFileName(Feed feed)
 {
-    switch (feed) {
-    case Feed::HL: return QStringLiteral("Reckoningprint_HL.jpg");
-    case Feed::ZL: return QStringLiteral("Reckoningprint_ZL.jpg");
-    case Feed::ZM: return QStringLiteral("Reckoningprint_ZM.jpg");
-    case Feed::ZR: return QStringLiteral("Reckoningprint_ZR.jpg");
-    }
-    return {};
+    return BillArtwork::FeedIllustrationFileName(QStringLiteral("Reckoningprint"), feed);
 }
 
 bool WriteFeedIllustrations(const QString& folder)
 {
-    if (!QDir().mkpath(folder))
-        return false;
-    for (Feed feed : {Feed::HL, Feed::ZL, Feed::ZM, Feed::ZR})
-        if (!FeedIllustration(feed).save(QDir(folder).filePath(FeedIllustrationFileName(feed)), "JPG", 92))
-            return false;
-    return true;
+    return BillArtwork::WriteFeedIllustrations(folder, QStringLiteral("Reckoningprint"),
+                                               [](Feed feed) { return FeedIllustration(feed); });
 }
 
 QImage PrintButtonPicture()

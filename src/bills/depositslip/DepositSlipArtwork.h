@@ -4,6 +4,8 @@
 // 右联 on the right), the small drawings of printer and paper feed shown
 // beside the printer-type list, the picture shown there before a template is
 // loaded, and the print button's picture.
+#include "bills/common/BillArtwork.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -21,13 +23,13 @@ int LeftCopyWidth();
 // corner of the text printed there.
 QPointF SlipPoint(double left, double top);
 
-// How the slip goes into the printer; the suffix of the illustration file.
-enum class Feed { HL, ZL, ZM, ZR };
+using Feed = BillArtwork::Feed;
 
-// One feed illustration, every one of the same size (FeedIllustrationSize()).
+// One feed illustration, every one of the size the forms share
+// (BillArtwork::FeedIllustrationSize()).
 QImage FeedIllustration(Feed feed);
-QSize FeedIllustrationSize();
-// The printer without a slip: Img_Format before a template is loaded.
+// Img_Format before a template is loaded: the slip and a request to choose
+// a printer type, of the same size.
 QImage NoFeedPicture();
 
 // "Reckoningprint_HL.jpg" ... for a feed.

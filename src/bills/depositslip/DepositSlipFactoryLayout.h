@@ -2,9 +2,8 @@
 // The deposit slip's factory layouts: for each of the 74 columns that a
 // printer-type choice writes (the whole offset, 33 placements of the left
 // copy, 39 of the right copy, in writing order), its value for the eight
-// printer-and-feed types in the order of DepositSlipFactoryTypes().
+// printer-and-feed types in the order of AllPrinterFeedTypes().
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -16,7 +15,3 @@ struct DepositSlipFactoryRow {
 
 const std::vector<DepositSlipFactoryRow>& DepositSlipFactoryRows();
 
-// The printer-and-feed types of the table's value columns, with the suffix of
-// each one's feed picture (the suffix follows the feed alone).
-const QStringList& DepositSlipFactoryTypes();
-const QStringList& DepositSlipFeedSuffixes();

@@ -67,18 +67,7 @@ TemplateKind MakeDepositSlipKind()
     k.printerTypes = QStringList{"激光打印机_纵向居中进纸", "激光打印机_纵向靠左进纸", "激光打印机_纵向靠右进纸",
                                  "喷墨打印机_纵向居中进纸", "喷墨打印机_纵向靠左进纸", "喷墨打印机_纵向靠右进纸"};
 
-    const auto& rows = DepositSlipFactoryRows();
-    for (const auto& row : rows)
-        k.factoryColumns << row.column;
-    const QStringList& types = DepositSlipFactoryTypes();
-    for (int t = 0; t < types.size(); ++t) {
-        FactoryLayout layout;
-        layout.printerType = types.at(t);
-        layout.feedSuffix = DepositSlipFeedSuffixes().at(t);
-        for (const auto& row : rows)
-            layout.values << row.values[t];
-        k.factoryLayouts << layout;
-    }
+    SetFactoryLayouts(k, DepositSlipFactoryRows());
     k.fields = DepositSlipFields();
     return k;
 }

@@ -3,6 +3,7 @@
 // FrmReckoningEntry.cpp, the control table in FrmReckoningControls.cpp.
 #include "bills/depositslip/FrmReckoning.h"
 
+#include "bills/common/AdjusterPreview.h"
 #include "bills/common/PositionAdjuster.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
@@ -83,8 +84,7 @@ void FrmReckoning::connectHandlers()
     connect(combo("Com_Printer"), &VbComboBox::Click, this, &FrmReckoning::Com_Printer_Click);
     connect(button("Cmd_Quit"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_Quit_Click);
     connect(button("Img_Print"), &VbCommandButton::Click, this, &FrmReckoning::Img_Print_Click);
-    button("Img_Print")->setMouseTracking(true);
-    button("Img_Print")->installEventFilter(this);
+    connect(button("Img_Print"), &VbCommandButton::MouseMove, this, &FrmReckoning::Img_Print_MouseMove);
 
     connect(button("Cmd_newCheck"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_newCheck_Click);
     connect(button("Cmd_NewAdd"), &VbCommandButton::Click, this, &FrmReckoning::Cmd_NewAdd_Click);
@@ -102,16 +102,9 @@ void FrmReckoning::connectHandlers()
 void FrmReckoning::connectAdjuster()
 {
     PositionAdjuster* engine = adjuster_.get();
-    for (const QString& name : previewFieldControls()) {
-        QWidget* w = control<QWidget>(name);
-        if (auto* box = qobject_cast<VbTextBox*>(w)) {
-            connect(box, &VbTextBox::Click, engine, [engine, name] { engine->PreviewControl_Click(name); });
-            connect(box, &VbTextBox::DblClick, engine, [engine, name] { engine->PreviewControl_DblClick(name); });
-        } else if (auto* label = qobject_cast<VbLabel*>(w)) {
-            connect(label, &VbLabel::Click, engine, [engine, name] { engine->PreviewControl_Click(name); });
-            connect(label, &VbLabel::DblClick, engine, [engine, name] { engine->PreviewControl_DblClick(name); });
-        }
-    }
+    ConnectPreviewClicks(*this, previewFieldControls(), engine,
+                         [engine](const QString& name) { engine->PreviewControl_Click(name); },
+                         [engine](const QString& name) { engine->PreviewControl_DblClick(name); });
     for (PostInput* input : {postInputM_, postInputMoney_}) {
         const QString name = input->objectName();
         connect(input, &PostInput::Click, engine, [engine, name] { engine->PreviewControl_Click(name); });
@@ -217,13 +210,6 @@ void FrmReckoning::closeEvent(QCloseEvent* event)
 }
 
 // ----------------------------------------------------------------- printing
-
-bool FrmReckoning::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove && watched == control<VbCommandButton>("Img_Print"))
-        Img_Print_MouseMove();
-    return VbForm::eventFilter(watched, event);
-}
 
 // Passing the mouse over the print button gives it the keyboard focus.
 void FrmReckoning::Img_Print_MouseMove()

@@ -5,6 +5,7 @@
 #include "bills/depositslip/FrmReckoning.h"
 
 #include "bills/common/AdjusterPreview.h"
+#include "bills/common/AmountBox.h"
 #include "bills/common/AmountInWords.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
@@ -229,21 +230,12 @@ void FrmReckoning::Txt_Money_Change()
 {
     auto* box = control<VbTextBox>("Txt_Money");
     const AmountView view = AmountInWords(box->text(), DepositSlipAmountEndings());
-    if (view.maxLength)
-        box->setMaxLength(*view.maxLength);
-    if (view.words)
-        control<VbTextBox>("Lbl_Money")->setText(*view.words);
-    for (PostInput* input : {postInputMoney_, postInputM_}) {
-        if (view.clearFigures)
-            input->clear();
-        else if (view.figures)
-            input->setAmount(*view.figures);
-    }
-    if (!view.message.isEmpty()) {
-        message(view.message);
-        if (view.focusBox)
-            box->setFocusToBox();
-        if (view.emptyBox)
-            box->setText(QString()); // runs this handler again with the empty text
-    }
+    // The left copy's boxes take the amount before any refusal is told.
+    if (view.clearFigures)
+        postInputM_->clear();
+    else if (view.figures)
+        postInputM_->setAmount(*view.figures);
+    ShowAmountView(view, *box, *postInputMoney_,
+                   [this](const QString& words) { control<VbTextBox>("Lbl_Money")->setText(words); },
+                   DepositSlipKind().boxTitle);
 }

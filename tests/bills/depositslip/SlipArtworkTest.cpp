@@ -39,7 +39,7 @@ TEST(SlipArtwork, FeedIllustrationFilesAreThereWithOneSize)
         const QString path = QDir(AssetImages()).filePath(DepositSlipArtwork::FeedIllustrationFileName(feed));
         QImageReader reader(path);
         ASSERT_TRUE(reader.canRead()) << path.toStdString();
-        EXPECT_EQ(reader.size(), DepositSlipArtwork::FeedIllustrationSize()) << path.toStdString();
+        EXPECT_EQ(reader.size(), BillArtwork::FeedIllustrationSize()) << path.toStdString();
     }
 }
 

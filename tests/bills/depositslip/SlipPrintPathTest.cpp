@@ -4,6 +4,7 @@
 // fields with their line step, the digit boxes and "￥", byte counts and
 // blanks, fonts and the page set-up per printer type, and the worked examples
 // of the placement arithmetic.
+#include "bills/common/TemplateKind.h"
 #include "bills/depositslip/DepositSlipFactoryLayout.h"
 #include "bills/depositslip/DepositSlipPrintPaths.h"
 #include "platform/print/RecordingPrintDevice.h"
@@ -34,7 +35,7 @@ QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 // The factory layout of a printer type, with a whole offset.
 MapFieldSource Layout(const QString& type, double wholeLeft, double wholeTop)
 {
-    const int t = DepositSlipFactoryTypes().indexOf(type);
+    const int t = AllPrinterFeedTypes().indexOf(type);
     MapFieldSource s;
     for (const DepositSlipFactoryRow& row : DepositSlipFactoryRows())
         s.setNumber(row.column, row.values[t]);
@@ -45,7 +46,7 @@ MapFieldSource Layout(const QString& type, double wholeLeft, double wholeTop)
 
 double Value(const QString& type, const QString& column)
 {
-    const int t = DepositSlipFactoryTypes().indexOf(type);
+    const int t = AllPrinterFeedTypes().indexOf(type);
     for (const DepositSlipFactoryRow& row : DepositSlipFactoryRows())
         if (row.column == column)
             return row.values[t];
