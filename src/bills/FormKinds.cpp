@@ -1,11 +1,14 @@
 #include "bills/FormKinds.h"
 
 #include "bills/cheque/ChequeKind.h"
+#include "bills/common/TemplateEngine.h"
+#include "bills/endorsement/EndorsementKind.h"
 #include "data/DatabaseUpgrade.h"
 
 void SeedAllMotherTemplates(DbConnection& db)
 {
     SeedTemplates(db);
+    SeedMotherTemplate(db, EndorsementKind());
 }
 
 void InstallTemplateSeeder()
