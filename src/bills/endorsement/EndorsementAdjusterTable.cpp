@@ -75,10 +75,12 @@ QVector<AdjusterField> EndorsementFieldTable()
     return fields;
 }
 
+// The cheque's side rule and checks; a refused characters-per-line count
+// stays as typed, and opening the whole offset by the picture's double-click
+// erases the field's guide lines.
 AdjusterConfig MakeEndorsementAdjusterConfig()
 {
-    AdjusterConfig config;
-    config.boxTitle = EndorsementKind().boxTitle;
+    AdjusterConfig config = ChequeStyleAdjusterConfig(EndorsementKind().boxTitle);
     config.pictureName = QStringLiteral("Pic_CheckBook");
     config.panelCaption = QStringLiteral("位置调整器");
     config.lockItem = QStringLiteral("锁定位置调整器");
@@ -86,34 +88,6 @@ AdjusterConfig MakeEndorsementAdjusterConfig()
     config.wholeTopColumn = EndorsementKind().wholeTopColumn;
     config.wholeLeftColumn = EndorsementKind().wholeLeftColumn;
     config.fields = EndorsementFieldTable();
-
-    config.side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
-    config.side.leftLabelOnLeft = QStringLiteral("左边距");
-    config.side.leftLabelOnRight = QStringLiteral("右边距");
-    config.side.wholeLabelOnLeft = QStringLiteral("与左");
-    config.side.wholeLabelOnRight = QStringLiteral("右边距");
-
-    config.placement.nonNumberMessage = QStringLiteral("输入的位置必须是数据型数据，请重输!");
-    config.placement.refusedMessage = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
-
-    // A non-number in a whole-offset editor becomes 0 (and 0 is stored).
-    config.wholeOffset = config.placement;
-    config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
-    config.wholeOffset.spinnerMin = -6000;
-    config.wholeOffset.spinnerMax = 6000;
-
-    config.between = config.placement;
-    config.between.nonNumberMessage = QStringLiteral("输入的间隔距必须是数据型数据，请重输!");
-    config.between.refusedMessage = QStringLiteral("输入的间隔距值必须小于400毫米，请重输!");
-
-    // Characters per line: only a negative count is refused; a refused text
-    // stays as typed.
-    config.perLine.nonNumberMessage = QStringLiteral("输入的每行字数必须是数据型数据，请重输!");
-    config.perLine.refusedMessage = QStringLiteral("每行字数必须大于0，请重输!");
-    config.perLine.limit = 0;
-    config.perLine.refusedBelowLimit = true;
-    config.perLine.spinnerScale = 1;
-
     config.wholeOffsetSetsSideCaptions = false;
     config.wholeOffsetDblClickErasesPicture = true;
     config.wholeOffsetItemErasesPicture = true;
