@@ -37,10 +37,7 @@ protected:
     {
         Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
         SeedMotherTemplate(dir.db(), EndorsementKind());
-        const QDir from(QStringLiteral(BP_SOURCE_DIR "/assets/images"));
-        QDir(dir.path()).mkpath(QStringLiteral("images"));
-        for (const QString& name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), QDir(dir.path()).filePath(QStringLiteral("images/") + name));
+        dir.copyProgramImages();
     }
     ~EndorsementWindowTest() override { Clock::SetFixed(QDateTime()); }
 
