@@ -79,6 +79,9 @@ void FrmCheckBook::connectHandlers()
 
 void FrmCheckBook::Form_Load()
 {
+    // The adjuster's guide lines are drawn two pixels wide.
+    picCheckBook_->setDrawWidth(2);
+
     // Today into the right date; both dates are printed unless unticked.
     const QDate today = Clock::Today();
     control<VbTextBox>("Txt_Year2")->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));

@@ -76,6 +76,7 @@ TEST_F(StartupTest, PreviewControlsLieWhereTheTableSaysInGreenWithTheirTips)
     }
     EXPECT_TRUE(box("Txt_Auth")->isMultiLine());
     EXPECT_FLOAT_EQ(label("Lbl_ID")->fontSize(), 12.0f);
+    EXPECT_EQ(window->picCheckBook()->drawWidth(), 2); // the guide lines' width
 }
 
 TEST_F(StartupTest, OpensOnTheTemplateMarkedInUseShowingItsTypesOwnPicture)
