@@ -6,6 +6,7 @@
 #include "platform/services/QtTranslation.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -30,5 +31,10 @@ int main(int argc, char** argv)
             QApplication::quit();
     });
     login.show();
+    // For measuring start-up from outside: with BILLPRINT_QUIT_WHEN_SHOWN set,
+    // the program ends as soon as the login window is up and the events its
+    // showing raised are handled.
+    if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }
