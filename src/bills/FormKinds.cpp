@@ -1,6 +1,8 @@
 #include "bills/FormKinds.h"
 
 #include "bills/cheque/ChequeKind.h"
+#include "bills/common/TemplateEngine.h"
+#include "bills/endorsement/EndorsementKind.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "data/DatabaseUpgrade.h"
 
@@ -8,6 +10,7 @@ void SeedAllMotherTemplates(DbConnection& db)
 {
     SeedTemplates(db);
     SeedTeleCredenceTemplates(db);
+    SeedMotherTemplate(db, EndorsementKind());
 }
 
 void InstallTemplateSeeder()
