@@ -23,6 +23,7 @@ const MotherTemplate kMothers[] = {
     {"checkformat", "开户银行和支票类型", "中国建设银行*现金支票"},
     {"Reckoning", "开户银行", "中国建设银行"},
     {"TelCredence", "开户银行", "中国建设银行"},
+    {"CheckBook", "开户银行和支票类型", "中国建设银行*现金支票"},
 };
 
 TEST(FormKinds, AnOlderDatabaseGetsEveryBuiltInTemplateWhenOpened)

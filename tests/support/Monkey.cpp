@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest.h>
 
 QStringList HostileTexts()
 {
@@ -294,4 +295,16 @@ QString DatabaseProblem(const QString& path, const QString& key)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
+}
+
+void RunWindowMonkey(unsigned seed, ScriptedMsgBox& boxes, QWidget* window, std::function<QWidget*()> reopen,
+                     int steps)
+{
+    Monkey monkey(seed, boxes);
+    monkey.setClosers({QStringLiteral("Cmd_Quit")});
+    monkey.setReopen(std::move(reopen));
+    QWidget* last = monkey.run(window, steps);
+    ASSERT_NE(last, nullptr) << monkey.trail().toStdString();
+    EXPECT_TRUE(last->isVisible()) << monkey.trail().toStdString();
+    EXPECT_EQ(monkey.actionsDone(), steps);
 }

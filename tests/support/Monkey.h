@@ -61,6 +61,12 @@ private:
     int done_ = 0;
 };
 
+// Runs `steps` actions on a bill-form window whose "退出" button (Cmd_Quit)
+// closes it and `reopen` makes it anew; the test fails unless every action
+// was done and a window still stands at the end.
+void RunWindowMonkey(unsigned seed, ScriptedMsgBox& boxes, QWidget* window, std::function<QWidget*()> reopen,
+                     int steps);
+
 // Empty when the database file opens with the key, passes the engine's
 // integrity check and still holds the master tables and the administrator;
 // otherwise what is wrong.

@@ -140,3 +140,12 @@ void TempProgramDir::setSetting(const QString& key, const QString& value)
     if (ini.status() != QSettings::NoError)
         throw std::runtime_error("cannot write settings.ini");
 }
+
+void TempProgramDir::copyProgramImages()
+{
+    const QDir from(QStringLiteral(BP_SOURCE_DIR "/assets/images"));
+    if (!QDir(dir_.path()).mkpath(QStringLiteral("images")))
+        throw std::runtime_error("cannot make the images folder");
+    for (const QString& name : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(name), dir_.filePath(QStringLiteral("images/") + name));
+}

@@ -34,6 +34,9 @@ public:
 
     // Writes one key of <path>/lib/settings.ini.
     void setSetting(const QString& key, const QString& value);
+    // Copies the project's pictures (assets/images) into <path>/images, as
+    // the build lays out the program folder.
+    void copyProgramImages();
 
     ScriptedMsgBox boxes;
 

@@ -98,8 +98,7 @@ QVector<AdjusterField> ChequeFieldTable()
 
 AdjusterConfig MakeChequeAdjusterConfig()
 {
-    AdjusterConfig config;
-    config.boxTitle = ChequeKind().boxTitle;
+    AdjusterConfig config = ChequeStyleAdjusterConfig(ChequeKind().boxTitle);
     config.pictureName = QStringLiteral("Pic_Check");
     config.panelCaption = QStringLiteral("位置调整器");
     config.lockItem = QStringLiteral("锁定位置调整器");
@@ -108,18 +107,8 @@ AdjusterConfig MakeChequeAdjusterConfig()
     config.wholeLeftColumn = ChequeKind().wholeLeftColumn;
     config.fields = ChequeFieldTable();
 
-    config.side = LeftEdgeSideRule();
-
-    config.placement = PlacementEditorRule();
-
-    config.wholeOffset = PlacementEditorRule();
-    config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
-    config.wholeOffset.spinnerMin = -6000;
-    config.wholeOffset.spinnerMax = 6000;
-
-    config.between = SpacingEditorRule();
-
-    config.perLine = PerLineEditorRule();
+    // A refused characters-per-line count is reset: "10" for a non-number,
+    // "0" for a negative count.
     config.perLine.textAfterNonNumber = QStringLiteral("10");
     config.perLine.textAfterRefused = QStringLiteral("0");
 

@@ -78,3 +78,18 @@ const AdjusterField* AdjusterConfig::fieldByAnchor(const QString& anchor) const
     }
     return nullptr;
 }
+
+AdjusterConfig ChequeStyleAdjusterConfig(const QString& boxTitle)
+{
+    AdjusterConfig config;
+    config.boxTitle = boxTitle;
+    config.side = LeftEdgeSideRule();
+    config.placement = PlacementEditorRule();
+    config.wholeOffset = PlacementEditorRule();
+    config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
+    config.wholeOffset.spinnerMin = -6000;
+    config.wholeOffset.spinnerMax = 6000;
+    config.between = SpacingEditorRule();
+    config.perLine = PerLineEditorRule();
+    return config;
+}

@@ -123,3 +123,14 @@ struct AdjusterConfig {
     const AdjusterField* fieldByKey(const QString& key) const;
     const AdjusterField* fieldByAnchor(const QString& anchor) const;
 };
+
+// The side rule and the editors' checks of the cheque window, which the
+// endorsement window shares: guide lines on the left ("左边距", "与左") for
+// "针式打印机_横向靠左进纸" and "激光打印机_纵向居中进纸", on the right
+// ("右边距" twice) for every other type; placements and the whole offset
+// refused above 400 (a whole-offset non-number becomes "0", its spinners
+// span -6000 to 6000), spacing and font size the same with their own
+// messages, characters per line refused below 0 with the spinner holding the
+// count itself; a refused text stays as typed. The window adds its names,
+// fields, whole-offset columns and the behaviours in which it differs.
+AdjusterConfig ChequeStyleAdjusterConfig(const QString& boxTitle);

@@ -246,14 +246,14 @@ void TemplateEngine::setKeys(const QStringList& keys, TemplateResult& result)
     result.keys = keys;
 }
 
-void TemplateEngine::makeCurrent(qint64 rowId, TemplateResult& result)
+void TemplateEngine::makeCurrent(qint64 rowId, TemplateResult& result, const QString& noCurrent)
 {
     if (rowId != 0)
         openCurrentByRowId(rowId);
     else
         Close();
     if (!HasCurrent()) {
-        result.messages << kind_.messages.noCurrent;
+        result.messages << (noCurrent.isEmpty() ? kind_.messages.noCurrent : noCurrent);
         openNoCurrent();
     }
 }
@@ -277,7 +277,7 @@ TemplateResult TemplateEngine::Open()
         result.status = TemplateStatus::Failed;
         return result;
     }
-    makeCurrent(currentId, result);
+    makeCurrent(currentId, result, kind_.messages.noCurrentAtStart);
     return result;
 }
 

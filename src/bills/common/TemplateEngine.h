@@ -121,7 +121,8 @@ public:
 
     // Start-up: the template list (keys in key order, code-point order) with
     // TemplateNameList, then the current template. Messages: noTemplates on an
-    // empty table, noCurrent when no row is marked "1".
+    // empty table, noCurrentAtStart (or noCurrent when the kind has none) when
+    // no row is marked "1".
     TemplateResult Open();
 
     // A pick from the template list: marks the row with that key (trimmed) "1"
@@ -202,8 +203,9 @@ private:
     void openNoCurrent();
     // The template list (and TemplateNameList) from the stored keys.
     void setKeys(const QStringList& keys, TemplateResult& result);
-    // Makes a row current (0: none, with the no-template notice).
-    void makeCurrent(qint64 rowId, TemplateResult& result);
+    // Makes a row current (0: none, with the no-template notice: `noCurrent`,
+    // or the kind's messages.noCurrent when empty).
+    void makeCurrent(qint64 rowId, TemplateResult& result, const QString& noCurrent = QString());
     void rememberNumberLengths(const QString& start, const QString& used);
 
     const TemplateKind& kind_;

@@ -60,6 +60,7 @@ struct AdjusterOnlyColumn {
 struct TemplateMessages {
     QString noTemplates;        // start-up, empty table
     QString noCurrent;          // no template marked in use
+    QString noCurrentAtStart;   // the same at start-up only; empty: noCurrent
     QString emptyTableOnSelect; // a template chosen from an empty table
     QString emptyBank;          // saving a new template without a bank
     QString keyExists;          // saving a key that exists already

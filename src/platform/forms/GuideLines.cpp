@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPen>
 
-void DrawGuideLines(QPainter& painter, const QList<QLineF>& twipsLines)
+void DrawGuideLines(QPainter& painter, const QList<QLineF>& twipsLines, int width)
 {
-    painter.setPen(QPen(Qt::red, 1));
+    painter.setPen(QPen(Qt::red, width));
     for (const QLineF& line : twipsLines) {
         painter.drawLine(TwipsToPixels(line.x1()), TwipsToPixels(line.y1()), TwipsToPixels(line.x2()),
                          TwipsToPixels(line.y2()));

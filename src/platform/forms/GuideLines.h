@@ -5,4 +5,5 @@
 
 class QPainter;
 
-void DrawGuideLines(QPainter& painter, const QList<QLineF>& twipsLines);
+// `width`: the pen width in pixels.
+void DrawGuideLines(QPainter& painter, const QList<QLineF>& twipsLines, int width = 1);

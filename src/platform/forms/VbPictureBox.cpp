@@ -42,6 +42,12 @@ void VbPictureBox::clearLines()
     update();
 }
 
+void VbPictureBox::setDrawWidth(int pixels)
+{
+    drawWidth_ = qMax(1, pixels);
+    update();
+}
+
 void VbPictureBox::setBorder(bool border)
 {
     border_ = border;
@@ -53,7 +59,7 @@ void VbPictureBox::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_);
-    DrawGuideLines(painter, lines_);
+    DrawGuideLines(painter, lines_, drawWidth_);
     if (border_) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -25,6 +25,9 @@ public:
     void addLine(double x1, double y1, double x2, double y2);
     void clearLines();
     QList<QLineF> lines() const { return lines_; }
+    // The width in pixels the lines are drawn with (1 unless set).
+    void setDrawWidth(int pixels);
+    int drawWidth() const { return drawWidth_; }
 
     void setBorder(bool border);
 
@@ -41,5 +44,6 @@ protected:
 private:
     QPixmap picture_;
     QList<QLineF> lines_;
+    int drawWidth_ = 1;
     bool border_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "support/QtPrinters.h"
+#include "support/ReferenceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -57,30 +58,9 @@ const char* const kReferenceTable = R"(
 | `支票密码字体大小` | 11 | 11 | 11 | 11 | 11 | 11 | 11 | 11 |
 )";
 
-struct ReferenceRow {
-    QString column;
-    QList<double> values;
-};
-
 QList<ReferenceRow> ParseReference()
 {
-    QList<ReferenceRow> rows;
-    const QStringList lines = QString::fromUtf8(kReferenceTable).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        QStringList cells = line.split(QLatin1Char('|'));
-        // "| `name` | v1 | ... | v8 |" splits into an empty first and last cell.
-        cells.removeFirst();
-        cells.removeLast();
-        ReferenceRow row;
-        row.column = cells.takeFirst().trimmed().remove(QLatin1Char('`'));
-        for (const QString& cell : cells) {
-            bool ok = false;
-            row.values << cell.trimmed().toDouble(&ok);
-            EXPECT_TRUE(ok) << line.toStdString();
-        }
-        rows << row;
-    }
-    return rows;
+    return ParseReferenceTable(kReferenceTable);
 }
 
 TEST(ChequeFactoryTable, EveryCellMatchesTheReference)

@@ -25,13 +25,7 @@ protected:
 
     void runMonkey(unsigned seed, int steps)
     {
-        Monkey monkey(seed, dir.boxes);
-        monkey.setClosers({QStringLiteral("Cmd_Quit")});
-        monkey.setReopen([this]() -> QWidget* { return &open(); });
-        QWidget* last = monkey.run(window.get(), steps);
-        ASSERT_NE(last, nullptr) << monkey.trail().toStdString();
-        EXPECT_TRUE(last->isVisible()) << monkey.trail().toStdString();
-        EXPECT_EQ(monkey.actionsDone(), steps);
+        RunWindowMonkey(seed, dir.boxes, window.get(), [this]() -> QWidget* { return &open(); }, steps);
     }
 
     QString databaseProblem()

@@ -39,7 +39,7 @@ protected:
     {
         Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
         SeedTemplates(dir.db());
-        CopyPictures();
+        dir.copyProgramImages();
     }
     ~ChequeWindowTest() override { Clock::SetFixed(QDateTime()); }
 
@@ -121,15 +121,6 @@ protected:
 
     TempProgramDir dir;
     std::unique_ptr<FrmCheck> window;
-
-private:
-    void CopyPictures()
-    {
-        const QDir from(QStringLiteral(BP_SOURCE_DIR "/assets/images"));
-        QDir(dir.path()).mkpath(QStringLiteral("images"));
-        for (const QString& name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), QDir(dir.path()).filePath(QStringLiteral("images/") + name));
-    }
 };
 
 } // namespace cheque_test

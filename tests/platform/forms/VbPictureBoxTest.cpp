@@ -95,6 +95,24 @@ TEST(PictureBox, GuideLinesAreKeptInTwipsAndDrawnRed)
     EXPECT_NE(drawn.pixelColor(50, 20), QColor(Qt::red));
 }
 
+TEST(PictureBox, GuideLinesTakeTheDrawWidth)
+{
+    VbPictureBox picture(nullptr);
+    picture.setTwipsGeometry(0, 0, 3000, 1500);
+    picture.addLine(150, 300, 1500, 300);
+    auto redRows = [&picture] {
+        const QImage drawn = picture.grab().toImage();
+        int rows = 0;
+        for (int y = 10; y < 30; ++y)
+            rows += drawn.pixelColor(50, y) == QColor(Qt::red) ? 1 : 0;
+        return rows;
+    };
+    EXPECT_EQ(picture.drawWidth(), 1);
+    EXPECT_EQ(redRows(), 1);
+    picture.setDrawWidth(2);
+    EXPECT_EQ(redRows(), 2);
+}
+
 TEST(PictureBox, ChildrenArePlacedInTwipsFromItsCorner)
 {
     QWidget window;

@@ -1,0 +1,305 @@
+// The endorsement window's print command: the checks before the question,
+// the question, the printer dialog, the path the template's printer type
+// chooses, and the CheckBookInfo row that only a finished print writes.
+#include "EndorsementWindowFixture.h"
+
+#include "data/ModulePubvar.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintChecks.h"
+
+namespace endorsement_test {
+namespace {
+
+using Kind = PrintCall::Kind;
+
+const QString kQuestion = QStringLiteral("是否保存记录");
+const QString kOperator = QStringLiteral("张会计");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNumber18 = QStringLiteral("110105198807126518");
+
+class PrintCommandTest : public EndorsementWindowTest {
+protected:
+    PrintCommandTest()
+    {
+        ModulePubvar::CurrentUser = kOperator;
+        dir.db().execute("INSERT INTO payee (收款人全称, 身份证) VALUES ('北京华联建筑工程有限公司', ?)", {kNumber18});
+    }
+
+    FrmCheckBook& openWindow()
+    {
+        open();
+        dir.boxes.clear();
+        return *window;
+    }
+
+    // An endorsement as an operator fills it in.
+    void fill()
+    {
+        Pick(combo("Cmb_RemitterFullName"), QStringLiteral("北京华联建筑工程有限公司"));
+        Pick(combo("CmbIDName"), QStringLiteral("身份证"));
+        Pick(combo("Cmb_ID"), kNumber18);
+        Type(box("Txt_ID1"), QStringLiteral("3201"));
+        Type(box("Txt_Backup11"), QStringLiteral("a"));
+        Type(box("Txt_Backup13"), QStringLiteral("c"));
+        Type(box("Txt_Backup22"), QStringLiteral("转让"));
+        Type(box("Txt_Auth"), QStringLiteral("北京市公安局朝阳分局八里庄所"));
+        ASSERT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    }
+
+    void print() { Click(button("Img_Print")); }
+    RecordingPrintDevice* printed() { return printers.lastRecording(); }
+
+    QList<QVariantMap> logRows() { return TableRows(dir.db(), "SELECT * FROM CheckBookInfo ORDER BY 序号"); }
+    QStringList drawn() { return DrawnTexts(printed()); }
+    void expectOnlyTheQuestion() { ExpectOnlyTheSaveQuestion(dir.boxes, kBoxTitle); }
+    void expectRefusedBeforeTheQuestion(const QString& message, int dialogsBefore)
+    {
+        ASSERT_EQ(dir.boxes.shown().size(), 1) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown().first().text, message);
+        EXPECT_EQ(dir.boxes.shown().first().title, kBoxTitle);
+        EXPECT_EQ(dir.boxes.shown().first().buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(printers.timesShown(), dialogsBefore);
+        EXPECT_TRUE(logRows().isEmpty());
+    }
+};
+
+TEST_F(PrintCommandTest, APrintLogsOneRowWithTheColumnsOfTheWindow)
+{
+    openWindow();
+    fill();
+    // The authority as the adjuster wraps it, line break included.
+    Pick(combo("Cmb_Position"), QStringLiteral("发证机关"));
+    ASSERT_EQ(box("Txt_Auth")->text(), QStringLiteral("北京市公安局朝阳分局") + kCrLf + QStringLiteral("八里庄所"));
+    dir.boxes.clear();
+    print();
+
+    expectOnlyTheQuestion();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    EXPECT_EQ(printed()->documentName(), QStringLiteral("支票背书"));
+    const QList<QVariantMap> rows = logRows();
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap& r = rows.first();
+    const QString name = QStringLiteral("北京华联建筑工程有限公司");
+    const std::pair<const char*, QString> expected[] = {
+        {"开户银行", "中国建设银行"}, {"支票类型", "现金支票"},  {"左被背书人", name},
+        {"左身份证", "3201"},         {"左备注", "ac"},          {"日期", ""},
+        {"右背书人", name},           {"右身份证", ""},          {"右备注", "转让"},
+        {"右日期", "20240305"},       {"证件名称", "身份证"},
+        {"发证机关", QStringLiteral("北京市公安局朝阳分局") + kCrLf + QStringLiteral("八里庄所")},
+        {"证件号码", kNumber18},      {"操作员", kOperator},
+    };
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(r[QString::fromUtf8(column)], QVariant(value)) << column;
+    EXPECT_FALSE(r["序号"].isNull());
+
+    // The page carries the window's texts; the authority without the
+    // preview's line break, the number one character per box.
+    const QStringList texts = drawn();
+    EXPECT_EQ(texts.count(name), 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("北京市公安局朝阳分局")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("八里庄所")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2024")));
+    EXPECT_EQ(texts.mid(19).join(QString()), QStringLiteral("815621708891501011")); // last character first
+
+    // A second print adds a second row with its own key.
+    print();
+    ASSERT_EQ(logRows().size(), 2);
+    EXPECT_NE(logRows()[0]["序号"], logRows()[1]["序号"]);
+}
+
+// What the operator answers and what the printer does decide whether a row
+// is written: only a print that ended after OK to the question logs.
+TEST_F(PrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
+{
+    struct Row {
+        const char* name;
+        MsgResult answer;
+        bool dialogOk;
+        std::optional<Kind> failing;
+        bool ended;
+        int rows;
+        bool failureBox;
+    };
+    const Row cases[] = {
+        {"ok, printed", MsgResult::Ok, true, std::nullopt, true, 1, false},
+        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, true, 0, false},
+        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, false, 0, false},
+        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, false, 0, true},
+    };
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.db().execute("DELETE FROM CheckBookInfo");
+        dir.boxes.clear();
+        dir.boxes.setNextAnswer(c.answer);
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        if (c.failing)
+            device->failCall(*c.failing);
+        if (c.dialogOk)
+            printers.setNextAnswerOk(device);
+        else
+            printers.setNextAnswerCancel();
+        print();
+        EXPECT_EQ(logRows().size(), c.rows);
+        EXPECT_EQ(device->ended(), c.ended);
+        if (!c.dialogOk)
+            EXPECT_TRUE(device->calls().isEmpty());
+        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
+        if (c.failureBox) {
+            EXPECT_TRUE(device->aborted());
+            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
+        }
+    }
+}
+
+TEST_F(PrintCommandTest, TheTemplateListTextSplitsAtItsFirstStar)
+{
+    struct Row { const char* key; const char* bank; const char* type; };
+    const Row cases[] = {
+        {"中国建设银行*现金支票", "中国建设银行", "现金支票"},
+        {"工商银行*转帐*支票", "工商银行", "转帐*支票"},
+        {"*现金支票", "", "现金支票"},
+        {"农业银行", "农业银行", ""}, // no "*": the whole text is the bank
+    };
+    for (const Row& c : cases)
+        if (QString::fromUtf8(c.key) != kMother)
+            addTemplate(QString::fromUtf8(c.key), "0");
+    openWindow();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.key);
+        dir.db().execute("DELETE FROM CheckBookInfo");
+        Pick(combo("Cmb_CheckBook"), QString::fromUtf8(c.key));
+        dir.boxes.clear();
+        print();
+        const QList<QVariantMap> rows = logRows();
+        ASSERT_EQ(rows.size(), 1) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(rows.first()["开户银行"].toString(), QString::fromUtf8(c.bank));
+        EXPECT_EQ(rows.first()["支票类型"].toString(), QString::fromUtf8(c.type));
+    }
+}
+
+TEST_F(PrintCommandTest, ANumberOfMoreThan28CharactersIsRefusedBeforeAnything)
+{
+    const QString twentyEight(28, QLatin1Char('7'));
+    struct Row { QString number; bool printed; };
+    const Row cases[] = {
+        {twentyEight + QStringLiteral("7"), false},
+        {twentyEight, true},
+        {QStringLiteral("  ") + twentyEight + QStringLiteral(" "), true}, // blanks around do not count
+        {QStringLiteral("7 7 7 7 7 7 7 7 7 7 7 7 7 7 7"), false},         // blanks inside do
+    };
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        dir.db().execute("DELETE FROM CheckBookInfo");
+        combo("Cmb_ID")->setText(c.number);
+        dir.boxes.clear();
+        const int dialogs = printers.timesShown();
+        print();
+        if (!c.printed) {
+            expectRefusedBeforeTheQuestion(QStringLiteral("证件号码不能超过28个字符，请重输!"), dialogs);
+            continue;
+        }
+        expectOnlyTheQuestion();
+        EXPECT_EQ(logRows().size(), 1);
+        EXPECT_EQ(drawn().mid(19), QStringList(28, QStringLiteral("7")));
+    }
+}
+
+// A printed date in figures must be a calendar date unless its boxes are all
+// empty; an unticked date is not printed and not checked.
+TEST_F(PrintCommandTest, APrintedDateThatIsNoCalendarDateIsRefused)
+{
+    struct Row {
+        const char* side; // "1" left, "2" right
+        const char* year;
+        const char* month;
+        const char* day;
+        bool ticked;
+        bool refused;
+    };
+    const Row cases[] = {
+        {"1", "2024", "02", "30", true, true},
+        {"1", "2024", "02", "30", false, false},
+        {"1", "2024", "2", "29", true, false},
+        {"1", "", "", "", true, false},
+        {"1", "2024", "", "", true, true},
+        {"1", "二〇二四", "三", "五", true, true},
+        {"2", "2023", "02", "29", true, true},
+        {"2", "2023", "13", "01", false, false},
+        {"2", "24", "03", "05", true, true},
+    };
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.side << ": " << c.year << "-" << c.month << "-" << c.day
+                                          << (c.ticked ? " ticked" : ""));
+        const QString side = QString::fromLatin1(c.side);
+        for (const char* other : {"1", "2"}) {
+            const bool left = QLatin1String(other) == QLatin1String("1");
+            box(left ? "Txt_Year1" : "Txt_Year2")->setText(left ? QString() : QStringLiteral("2024"));
+            box(left ? "Txt_Month1" : "Txt_Month2")->setText(left ? QString() : QStringLiteral("03"));
+            box(left ? "Txt_Day1" : "Txt_Day2")->setText(left ? QString() : QStringLiteral("05"));
+        }
+        box(("Txt_Year" + side).toLatin1().constData())->setText(QString::fromUtf8(c.year));
+        box(("Txt_Month" + side).toLatin1().constData())->setText(QString::fromUtf8(c.month));
+        box(("Txt_Day" + side).toLatin1().constData())->setText(QString::fromUtf8(c.day));
+        check(side == QLatin1String("1") ? "ChK_LeftDate" : "Chk_Date")->setValue(c.ticked ? 1 : 0);
+        dir.db().execute("DELETE FROM CheckBookInfo");
+        dir.boxes.clear();
+        const int dialogs = printers.timesShown();
+        print();
+        if (c.refused)
+            expectRefusedBeforeTheQuestion(QStringLiteral("出票日期不是有效日期，请重输!"), dialogs);
+        else
+            expectOnlyTheQuestion();
+        check("ChK_LeftDate")->setValue(1);
+        check("Chk_Date")->setValue(1);
+    }
+}
+
+// A template column the path reads without a number, a type no path serves or
+// no template at all: a box says so, no page is opened, nothing is logged.
+TEST_F(PrintCommandTest, WhatThePageCannotBePrintedFromIsToldBeforeThePageOpens)
+{
+    struct Row {
+        const char* name;
+        const char* sql;
+        QString message;
+    };
+    const Row cases[] = {
+        {"a column without a number", "UPDATE CheckBook SET 右备注2与左 = NULL", QStringLiteral("右备注2与左")},
+        {"a text in a column", "UPDATE CheckBook SET 证件号码间距 = 'abc'", QStringLiteral("证件号码间距")},
+        {"no printer type", "UPDATE CheckBook SET 打印机类型 = ''",
+         QStringLiteral("支票背书格式没有打印机类型，请先选择打印机类型！")},
+        {"a printer type of neither path", "UPDATE CheckBook SET 打印机类型 = '激光打印机'",
+         QStringLiteral("支票背书格式的打印机类型“激光打印机”不能打印，请重新选择打印机类型！")},
+        {"no template", "UPDATE CheckBook SET 状态 = '0'",
+         QStringLiteral("没有选用支票背书格式，不能打印，请先选择支票背书！")},
+    };
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.db().execute("DELETE FROM CheckBook");
+        SeedMotherTemplate(dir.db(), EndorsementKind());
+        dir.db().execute(c.sql);
+        openWindow();
+        fill();
+        dir.boxes.clear();
+        print();
+        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown()[0].text, kQuestion);
+        EXPECT_TRUE(dir.boxes.shown()[1].text.contains(c.message)) << dir.boxes.shown()[1].text.toStdString();
+        EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+        ASSERT_NE(printed(), nullptr);
+        EXPECT_TRUE(printed()->calls().isEmpty());
+        EXPECT_TRUE(logRows().isEmpty());
+        window.reset();
+    }
+}
+
+} // namespace
+} // namespace endorsement_test
