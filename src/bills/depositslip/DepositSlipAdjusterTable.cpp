@@ -76,27 +76,19 @@ QVector<AdjusterField> SlipFieldTable()
     };
 }
 
+// The cheque's side rule and editor checks, with every spinner, the whole
+// offset's too, spanning -4000 to 4000.
 AdjusterConfig MakeSlipAdjusterConfig()
 {
-    AdjusterConfig config;
-    config.boxTitle = DepositSlipKind().boxTitle;
+    AdjusterConfig config = ChequeStyleAdjusterConfig(DepositSlipKind().boxTitle);
+    config.wholeOffset.spinnerMin = -4000;
+    config.wholeOffset.spinnerMax = 4000;
     config.pictureName = QStringLiteral("Pic_Reckoning");
     config.panelCaption = QStringLiteral("设置打印时与上与左距离");
-    config.lockItem = QStringLiteral("锁定位置调整器");
     config.wholeOffsetItem = QStringLiteral("进帐单整体位置调整");
     config.wholeTopColumn = DepositSlipKind().wholeTopColumn;
     config.wholeLeftColumn = DepositSlipKind().wholeLeftColumn;
     config.fields = SlipFieldTable();
-
-    config.side = LeftEdgeSideRule();
-    config.placement = PlacementEditorRule();
-    // A whole offset that is no number is set to 0, which is stored.
-    config.wholeOffset = PlacementEditorRule();
-    config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
-    config.between = SpacingEditorRule();
-    // Characters per line: the typed text stays after either refusal.
-    config.perLine = PerLineEditorRule();
-
     config.wholeOffsetSetsSideCaptions = true;
     config.wholeOffsetDblClickErasesPicture = false;
     config.wholeOffsetItemErasesPicture = false;

@@ -7,6 +7,7 @@
 #include "bills/depositslip/DepositSlipKind.h"
 #include "data/Schema.h"
 #include "support/QtPrinters.h"
+#include "support/ReferenceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -92,31 +93,10 @@ const char* const kTypes[8] = {"针式打印机_横向靠左进纸", "针式打�
                                "喷墨打印机_纵向居中进纸", "喷墨打印机_纵向靠左进纸", "激光打印机_纵向居中进纸",
                                "激光打印机_纵向靠左进纸", "激光打印机_纵向靠右进纸"};
 
-struct PublishedRow {
-    QString column;
-    QList<double> values;
-};
-
-QList<PublishedRow> Published()
-{
-    QList<PublishedRow> rows;
-    for (const QString& line : QString::fromUtf8(kPublishedTable).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        QStringList cells = line.split(QLatin1Char('|'));
-        cells.removeFirst();
-        cells.removeLast();
-        PublishedRow row;
-        row.column = cells.takeFirst().trimmed();
-        for (const QString& cell : cells)
-            row.values << cell.trimmed().toDouble();
-        rows << row;
-    }
-    return rows;
-}
-
 TEST(SlipFactoryTable, EveryCellOfEveryTypeIsThePublishedValue)
 {
     const TemplateKind& kind = DepositSlipKind();
-    const QList<PublishedRow> published = Published();
+    const QList<ReferenceRow> published = ParseReferenceTable(kPublishedTable);
     ASSERT_EQ(published.size(), 74);
     ASSERT_EQ(kind.factoryColumns.size(), 74);
     ASSERT_EQ(kind.factoryLayouts.size(), 8);

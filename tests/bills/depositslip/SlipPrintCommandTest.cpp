@@ -8,6 +8,7 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintChecks.h"
 
 namespace slip_test {
 namespace {
@@ -51,38 +52,9 @@ protected:
     void print() { Click(button("Img_Print")); }
     RecordingPrintDevice* printed() { return printers.lastRecording(); }
 
-    QList<QVariantMap> logRows()
-    {
-        QStringList names;
-        const auto rows = dir.db().query("SELECT * FROM ReckoningInfo ORDER BY 序号", {}, &names);
-        QList<QVariantMap> out;
-        for (const auto& row : rows) {
-            QVariantMap m;
-            for (int i = 0; i < names.size(); ++i)
-                m.insert(names[i], row.value(i));
-            out << m;
-        }
-        return out;
-    }
-
-    QStringList drawn()
-    {
-        QStringList out;
-        if (RecordingPrintDevice* d = printed())
-            for (const PrintCall& o : d->textOuts())
-                out << o.drawnText.trimmed();
-        return out;
-    }
-
-    void expectOnlyTheQuestion()
-    {
-        ASSERT_EQ(dir.boxes.shown().size(), 1) << dir.boxes.texts().join('|').toStdString();
-        const MsgBoxRequest& q = dir.boxes.shown().first();
-        EXPECT_EQ(q.text, kQuestion);
-        EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
-        EXPECT_EQ(q.icon, MsgIcon::Question);
-        EXPECT_EQ(q.title, kBoxTitle);
-    }
+    QList<QVariantMap> logRows() { return TableRows(dir.db(), "SELECT * FROM ReckoningInfo ORDER BY 序号"); }
+    QStringList drawn() { return DrawnTexts(printed()); }
+    void expectOnlyTheQuestion() { ExpectOnlyTheSaveQuestion(dir.boxes, kBoxTitle); }
 
     ScriptedPrinterDialog printers;
 };
