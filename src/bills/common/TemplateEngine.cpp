@@ -34,11 +34,6 @@ void ReportDbError(const DbError& error)
     MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
 }
 
-bool HasNumbering(const TemplateKind& kind)
-{
-    return !kind.startNumberColumn.isEmpty() && !kind.usedCountColumn.isEmpty();
-}
-
 QStringList ListKeys(DbConnection& db, const TemplateKind& kind, const QString& order)
 {
     QStringList keys;
@@ -70,7 +65,7 @@ qint64 InsertTemplateRow(DbConnection& db, const TemplateKind& kind, const QStri
     }
     columns << kind.printerTypeColumn << kind.stateColumn;
     values << kDefaultPrinterFeedType << state;
-    if (HasNumbering(kind)) {
+    if (kind.hasNumbering()) {
         columns << kind.startNumberColumn << kind.usedCountColumn;
         values << startNumber << usedCount;
     }
@@ -215,7 +210,7 @@ void TemplateEngine::openCurrentByRowId(qint64 rowId)
     if (!recordset_ || recordset_->eof())
         return;
     currentRowId_ = rowId;
-    if (HasNumbering(kind_)) {
+    if (kind_.hasNumbering()) {
         rememberNumberLengths(Value(kind_.startNumberColumn).value_or(QVariant()).toString(),
                               Value(kind_.usedCountColumn).value_or(QVariant()).toString());
     }
@@ -359,7 +354,7 @@ TemplateResult TemplateEngine::UpdateNumbering(const QString& startNumber, const
         result.messages << kind_.messages.noCurrent;
         return result;
     }
-    if (!HasNumbering(kind_))
+    if (!kind_.hasNumbering())
         return result;
     const QString start = TrimBlanks(startNumber);
     const QString used = TrimBlanks(usedCount);
@@ -475,7 +470,7 @@ std::optional<CurrentTemplate> TemplateEngine::Current() const
     current.keyParts = SplitKey(current.key);
     current.printerType = Value(kind_.printerTypeColumn).value_or(QVariant()).toString();
     current.illustration = FeedIllustration(current.printerType);
-    if (HasNumbering(kind_)) {
+    if (kind_.hasNumbering()) {
         current.startNumber = Value(kind_.startNumberColumn).value_or(QVariant()).toString();
         current.usedCount = Value(kind_.usedCountColumn).value_or(QVariant()).toString();
         current.nextBillNumber = NextBillNumber(current.startNumber, current.usedCount);

@@ -18,6 +18,19 @@ QString FeedSuffixOf(const QString& printerType)
     return t < 0 ? QString() : QString::fromLatin1(suffixes[t]);
 }
 
+QVector<FactoryLayout> PrinterFeedLayoutHeads(const QStringList& feedSuffixes)
+{
+    QVector<FactoryLayout> heads;
+    const QStringList& types = AllPrinterFeedTypes();
+    for (int t = 0; t < types.size(); ++t) {
+        FactoryLayout head;
+        head.printerType = types.at(t);
+        head.feedSuffix = t < feedSuffixes.size() ? feedSuffixes.at(t) : FeedSuffixOf(head.printerType);
+        heads << head;
+    }
+    return heads;
+}
+
 const FactoryLayout* FindFactoryLayout(const QVector<FactoryLayout>& layouts, const QString& printerType)
 {
     for (const auto& layout : layouts) {

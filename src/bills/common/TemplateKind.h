@@ -107,25 +107,35 @@ struct TemplateKind {
     QStringList placementColumns() const;
     // The field with this name, or nullptr.
     const TemplateField* field(const QString& name) const;
+    // Whether templates carry a start number and a used count.
+    bool hasNumbering() const { return !startNumberColumn.isEmpty() && !usedCountColumn.isEmpty(); }
 };
 
-// Sets the kind's factory columns and one layout per printer-and-feed type
-// (in the order of AllPrinterFeedTypes(), each with its feed picture) from
-// rows of a column name and one value per type.
+// The eight printer-and-feed types in list order, each with its feed picture
+// suffix: FeedSuffixOf, or the suffix at the same place in `feedSuffixes`
+// when that is given.
+QVector<FactoryLayout> PrinterFeedLayoutHeads(const QStringList& feedSuffixes = {});
+
+// Layouts from rows of a column name and one value per layout: layout i is
+// heads[i] with values[i] of every row, in row order.
 template <class Rows>
-void SetFactoryLayouts(TemplateKind& kind, const Rows& rows)
+QVector<FactoryLayout> LayoutsFromRows(QVector<FactoryLayout> heads, const Rows& rows)
+{
+    for (int i = 0; i < heads.size(); ++i) {
+        for (const auto& row : rows)
+            heads[i].values << row.values[i];
+    }
+    return heads;
+}
+
+// Sets the kind's factory columns and one layout per printer-and-feed type
+// (in the order of AllPrinterFeedTypes(), each with its feed picture, see
+// PrinterFeedLayoutHeads) from rows of a column name and one value per type.
+template <class Rows>
+void SetFactoryLayouts(TemplateKind& kind, const Rows& rows, const QStringList& feedSuffixes = {})
 {
     kind.factoryColumns.clear();
-    kind.factoryLayouts.clear();
     for (const auto& row : rows)
         kind.factoryColumns << row.column;
-    const QStringList& types = AllPrinterFeedTypes();
-    for (int t = 0; t < types.size(); ++t) {
-        FactoryLayout layout;
-        layout.printerType = types.at(t);
-        layout.feedSuffix = FeedSuffixOf(layout.printerType);
-        for (const auto& row : rows)
-            layout.values << row.values[t];
-        kind.factoryLayouts << layout;
-    }
+    kind.factoryLayouts = LayoutsFromRows(PrinterFeedLayoutHeads(feedSuffixes), rows);
 }

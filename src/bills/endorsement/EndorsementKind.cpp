@@ -6,7 +6,7 @@ namespace {
 
 // The feed picture of each printer-and-feed type, in list order: the laser
 // printer fed on the right shares the centred picture.
-const char* const kFeedSuffixes[8] = {"HL", "ZL", "ZM", "ZL", "ZM", "ZM", "ZL", "ZR"};
+const QStringList kFeedSuffixes = {"HL", "ZL", "ZM", "ZL", "ZM", "ZM", "ZL", "ZR"};
 
 TemplateField Placed(const char* name, const char* top, const char* left)
 {
@@ -64,15 +64,7 @@ TemplateKind MakeEndorsementKind()
     k.feedPictureStem = "Backbookprint";
     k.printerTypes = AllPrinterFeedTypes();
 
-    const auto& rows = EndorsementFactoryRows();
-    for (const EndorsementFactoryRow& row : rows)
-        k.factoryColumns << row.column;
-    for (int type = 0; type < k.printerTypes.size(); ++type) {
-        FactoryLayout layout{k.printerTypes.at(type), QString::fromLatin1(kFeedSuffixes[type]), {}};
-        for (const EndorsementFactoryRow& row : rows)
-            layout.values << row.values.at(type);
-        k.factoryLayouts << layout;
-    }
+    SetFactoryLayouts(k, EndorsementFactoryRows(), kFeedSuffixes);
     k.fields = EndorsementFields();
     return k;
 }

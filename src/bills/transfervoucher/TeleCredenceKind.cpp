@@ -66,19 +66,10 @@ TemplateKind MakeTeleCredenceKind()
 
 QVector<FactoryLayout> MakeBankLayouts()
 {
-    QVector<FactoryLayout> layouts;
-    const auto& rows = TeleCredenceBankRows();
-    const auto& branches = TeleCredenceBankBranches();
-    for (size_t b = 0; b < branches.size(); ++b) {
-        FactoryLayout layout;
-        layout.printerType = branches[b].listText;
-        layout.feedSuffix = branches[b].feedSuffix;
-        layout.storedType = branches[b].storedType;
-        for (const auto& row : rows)
-            layout.values << row.values[b];
-        layouts << layout;
-    }
-    return layouts;
+    QVector<FactoryLayout> heads;
+    for (const TeleCredenceBankBranch& branch : TeleCredenceBankBranches())
+        heads << FactoryLayout{branch.listText, branch.feedSuffix, {}, branch.storedType};
+    return LayoutsFromRows(heads, TeleCredenceBankRows());
 }
 
 } // namespace
