@@ -8,6 +8,7 @@
 #include "bills/cheque/ChequePrintCommand.h"
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/Capitals.h"
 #include "data/DbConnection.h"
@@ -18,7 +19,6 @@
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
 #include "platform/forms/VbFrame.h"
-#include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
@@ -31,6 +31,14 @@
 FrmCheck::FrmCheck(QWidget* parent) : VbForm(parent)
 {
     engine_ = std::make_unique<TemplateEngine>(ChequeKind(), Settings::ProgramDir());
+    // A new template shows at once in every control: its printer type, its
+    // bill number and its font sizes; so does a renumbering in the bill number.
+    templateActions_ = std::make_unique<TemplateActions>(
+        *this, *engine_, TemplateControlNames{.templateList = "Cmb_CheckBank", .billNumberBox = "Txt_CheckCode"},
+        TemplateActionRules{.applyFontSizes = [this] { applyTemplateFontSizes(); },
+                            .fontsAfterCreate = true,
+                            .createShowsPrinterType = true,
+                            .renumberShowsBillNumber = true});
     buildWindow();
     connectHandlers();
     Form_Load();
@@ -43,6 +51,11 @@ FrmCheck::~FrmCheck() = default;
 bool FrmCheck::hasCurrentTemplate() const
 {
     return engine_->HasCurrent();
+}
+
+int FrmCheck::keySeparatorPosition() const
+{
+    return templateActions_->keySeparatorPosition();
 }
 
 void FrmCheck::message(const QString& text)
@@ -123,18 +136,7 @@ void FrmCheck::Form_Load()
     control<VbLabel>("Lbl_Day")->setCaption(MonthDayToUpper(dayCopy));
 
     // The template list and the template in use.
-    const TemplateResult opened = engine_->Open();
-    auto* list = control<VbComboBox>("Cmb_CheckBank");
-    list->clear();
-    if (opened.keys) {
-        for (const QString& key : *opened.keys)
-            list->addItem(key);
-    }
-    if (engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        applyTemplateFontSizes();
-    }
-    ShowTemplateMessages(ChequeKind(), opened);
+    templateActions_->Open();
 
     fillEntryLists();
 }
@@ -187,18 +189,6 @@ void FrmCheck::closeEvent(QCloseEvent* event)
 
 // --------------------------------------------------------------- templates
 
-void FrmCheck::LoadCurrentTemplate()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbComboBox>("Cmb_CheckBank")->setText(current->key);
-    control<VbComboBox>("Com_Printer")->setText(current->printerType);
-    if (current->illustration)
-        control<VbImage>("Img_Format")->setPicture(*current->illustration);
-    control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-}
-
 void FrmCheck::applyTemplateFontSizes()
 {
     auto size = [this](const QString& column) -> float {
@@ -213,149 +203,21 @@ void FrmCheck::applyTemplateFontSizes()
     control<VbLabel>("Lbl_Money")->setFontSize(size(QStringLiteral("票面大写金额字体大小")));
 }
 
-void FrmCheck::fillTemplatePanel()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    keySeparatorPosition_ = current->keyParts.separatorPosition;
-    control<VbTextBox>("Txt_NewCheck")->setText(current->keyParts.bank);
-    control<VbComboBox>("Cmb_NewCheck")->setText(current->keyParts.type);
-    control<VbTextBox>("Txt_StartNO")->setText(current->startNumber);
-    control<VbTextBox>("Txt_Page")->setText(current->usedCount);
-}
+void FrmCheck::Cmb_CheckBank_Click() { templateActions_->SelectTemplate(); }
 
-void FrmCheck::showFeedIllustration(const QString& printerType)
-{
-    if (const std::optional<QString> file = engine_->FeedIllustration(printerType))
-        control<VbImage>("Img_Format")->setPicture(*file);
-}
-
-void FrmCheck::showResult(const TemplateResult& result)
-{
-    ShowTemplateMessages(ChequeKind(), result);
-}
-
-void FrmCheck::Cmb_CheckBank_Click()
-{
-    const TemplateResult result = engine_->SelectTemplate(control<VbComboBox>("Cmb_CheckBank")->text());
-    if (result.status == TemplateStatus::Done && engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        fillTemplatePanel();
-        applyTemplateFontSizes();
-    }
-    showResult(result);
-}
-
-void FrmCheck::Com_Printer_Click()
-{
-    const QString type = control<VbComboBox>("Com_Printer")->text();
-    const TemplateResult result = engine_->ApplyPrinterDefaults(type);
-    if (result.status == TemplateStatus::Done)
-        showFeedIllustration(type);
-    showResult(result);
-}
+void FrmCheck::Com_Printer_Click() { templateActions_->ApplyPrinterType(); }
 
 // ----------------------------------------------------------- template panel
 
-void FrmCheck::Cmd_newCheck_Click()
-{
-    // The panel takes the printer-type frame's place: that frame is hidden
-    // too, so its list cannot be reached with the keyboard while covered.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    control<VbFrame>("Frame_Print")->setVisible(false);
-    panel->setVisible(true);
-    panel->raise();
-    if (engine_->HasCurrent()) {
-        fillTemplatePanel();
-    } else {
-        control<VbTextBox>("Txt_NewCheck")->setText(QString());
-        control<VbTextBox>("Txt_StartNO")->setText(QStringLiteral("00000000"));
-        control<VbTextBox>("Txt_Page")->setText(QStringLiteral("0"));
-    }
-}
+void FrmCheck::Cmd_newCheck_Click() { templateActions_->OpenPanel(); }
 
-void FrmCheck::Cmd_NewAdd_Click()
-{
-    control<VbTextBox>("Txt_NewCheck")->setText(QString());
-    control<VbTextBox>("Txt_StartNO")->setText(QStringLiteral("00000000"));
-    control<VbTextBox>("Txt_Page")->setText(QStringLiteral("0"));
-}
+void FrmCheck::Cmd_NewAdd_Click() { templateActions_->ClearPanel(); }
 
-void FrmCheck::Cmd_NewClose_Click()
-{
-    control<VbFrame>("Frame_NewCheck")->setVisible(false);
-    control<VbFrame>("Frame_Print")->setVisible(true);
-}
+void FrmCheck::Cmd_NewClose_Click() { templateActions_->ClosePanel(); }
 
-void FrmCheck::CmdSave_Click()
-{
-    const QString key = JoinKey(ChequeKind(), control<VbTextBox>("Txt_NewCheck")->text(),
-                                control<VbComboBox>("Cmb_NewCheck")->text());
-    if (key == control<VbComboBox>("Cmb_CheckBank")->text())
-        UpdateNumbering();
-    else
-        CreateTemplate();
-}
+void FrmCheck::CmdSave_Click() { templateActions_->Save(); }
 
-void FrmCheck::UpdateNumbering()
-{
-    const TemplateKind& kind = ChequeKind();
-    if (MsgBox(kind.messages.confirmNumbering, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->UpdateNumbering(control<VbTextBox>("Txt_StartNO")->text(),
-                                                           control<VbTextBox>("Txt_Page")->text());
-    if (result.status == TemplateStatus::Done) {
-        if (const std::optional<CurrentTemplate> current = engine_->Current())
-            control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-    }
-    showResult(result);
-}
-
-void FrmCheck::CreateTemplate()
-{
-    auto* bankBox = control<VbTextBox>("Txt_NewCheck");
-    const TemplateResult result = engine_->CreateTemplate(
-        bankBox->text(), control<VbComboBox>("Cmb_NewCheck")->text(), control<VbTextBox>("Txt_StartNO")->text(),
-        control<VbTextBox>("Txt_Page")->text());
-    if (result.status == TemplateStatus::Done) {
-        showFeedIllustration(kDefaultPrinterFeedType);
-        auto* list = control<VbComboBox>("Cmb_CheckBank");
-        list->addItem(result.addedKey);
-        list->setText(result.addedKey);
-        control<VbComboBox>("Com_Printer")->setText(kDefaultPrinterFeedType);
-        if (const std::optional<CurrentTemplate> current = engine_->Current())
-            control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-        applyTemplateFontSizes();
-    }
-    showResult(result);
-    if (result.focusBankBox)
-        bankBox->setFocusToBox();
-}
-
-void FrmCheck::Cmd_Del_Click()
-{
-    const TemplateKind& kind = ChequeKind();
-    if (MsgBox(kind.messages.confirmDelete, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->DeleteTemplate();
-    if (result.status == TemplateStatus::Done) {
-        if (result.keys) {
-            auto* list = control<VbComboBox>("Cmb_CheckBank");
-            list->clear();
-            for (const QString& key : *result.keys)
-                list->addItem(key);
-        }
-        if (engine_->HasCurrent()) {
-            LoadCurrentTemplate();
-            fillTemplatePanel();
-            applyTemplateFontSizes();
-        }
-    }
-    showResult(result);
-}
+void FrmCheck::Cmd_Del_Click() { templateActions_->Delete(); }
 
 void FrmCheck::Txt_Page_Change()
 {

@@ -20,8 +20,8 @@ class ChequeAdjuster;
 class DbError;
 class PostInput;
 class Recordset;
+class TemplateActions;
 class TemplateEngine;
-struct TemplateResult;
 class VbCheckBox;
 class VbComboBox;
 class VbCommandButton;
@@ -51,7 +51,7 @@ public:
     void setCurrentField(const QString& field) { currentField_ = field; }
 
     // Position of the first "*" in the key last split (1-based, 0 for none).
-    int keySeparatorPosition() const { return keySeparatorPosition_; }
+    int keySeparatorPosition() const;
 
     VbPictureBox* picCheck() const { return picCheck_; }
     PostInput* postInputMoney() const { return postInputMoney_; }
@@ -83,11 +83,7 @@ private:
     void fillEntryLists();
 
     // Templates.
-    void LoadCurrentTemplate();
-    void fillTemplatePanel();
     void applyTemplateFontSizes();
-    void showFeedIllustration(const QString& printerType);
-    void showResult(const TemplateResult& result);
     void Cmb_CheckBank_Click();
     void Com_Printer_Click();
     void Cmd_Quit_Click();
@@ -99,8 +95,6 @@ private:
     void Cmd_NewAdd_Click();
     void Cmd_NewClose_Click();
     void CmdSave_Click();
-    void UpdateNumbering();
-    void CreateTemplate();
     void Cmd_Del_Click();
     void Txt_Page_Change();
 
@@ -133,10 +127,10 @@ private:
     void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
+    std::unique_ptr<TemplateActions> templateActions_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<ChequeAdjuster> adjuster_;
     QString currentField_;
-    int keySeparatorPosition_ = 0;
 
     VbPictureBox* picCheck_ = nullptr;
     PostInput* postInputMoney_ = nullptr;

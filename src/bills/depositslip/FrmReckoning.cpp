@@ -6,6 +6,7 @@
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PositionAdjuster.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/depositslip/DepositSlipAdjuster.h"
 #include "bills/depositslip/DepositSlipKind.h"
@@ -18,8 +19,6 @@
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
-#include "platform/forms/VbFrame.h"
-#include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
@@ -34,7 +33,7 @@ namespace {
 const QColor kTitleBlue(0, 0, 255);
 
 // The nine preview controls whose font size the template gives, with their columns.
-const std::pair<const char*, const char*> kPreviewFontSizes[] = {
+const QList<PreviewFontSize> kPreviewFontSizes = {
     {"Txt_RemitterFN", "左联出票人全称字体大小"},
     {"Txt_CheckTakerFN", "左联收款人全称字体大小"},
     {"Txt_RemitterFullName", "右联出票人全称字体大小"},
@@ -52,6 +51,13 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VbForm(parent)
 {
     setObjectName(QStringLiteral("FrmReckoning"));
     engine_ = std::make_unique<TemplateEngine>(DepositSlipKind(), Settings::ProgramDir());
+    // The bill-number box (which the right copy's number box copies into the
+    // left copy) shows new numbers from the next loading of the template on;
+    // a new template leaves the printer list and the preview fonts as they are.
+    templateActions_ = std::make_unique<TemplateActions>(
+        *this, *engine_, TemplateControlNames{.templateList = "Cmb_Reckoning", .billNumberBox = "Txt_CheckCode"},
+        TemplateActionRules{.applyFontSizes = [this] { applyTemplateFontSizes(); },
+                            .focusBankBoxOnEveryRefusal = true});
     buildWindow();
     connectHandlers();
     Form_Load();
@@ -138,16 +144,7 @@ void FrmReckoning::Form_Load()
     control<VbTextBox>("Lbl_Day")->setText(day->text());
 
     // The template list and the template in use.
-    const TemplateResult opened = engine_->Open();
-    auto* list = control<VbComboBox>("Cmb_Reckoning");
-    list->clear();
-    if (opened.keys)
-        list->addItems(*opened.keys);
-    if (engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        applyTemplateFontSizes();
-    }
-    ShowTemplateMessages(DepositSlipKind(), opened);
+    templateActions_->Open();
 
     fillNameLists();
 }
@@ -243,157 +240,27 @@ DepositSlipEntry FrmReckoning::entry() const
 
 // --------------------------------------------------------------- templates
 
-// Key, printer type, feed picture (every type the kind knows) and the next
-// bill number, which the right copy's number box copies into the left copy.
-void FrmReckoning::LoadCurrentTemplate()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbComboBox>("Cmb_Reckoning")->setText(current->key);
-    control<VbComboBox>("Com_Printer")->setText(current->printerType);
-    if (current->illustration)
-        control<VbImage>("Img_Format")->setPicture(*current->illustration);
-    control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-}
-
 void FrmReckoning::applyTemplateFontSizes()
 {
     const std::optional<QVariantMap> row = engine_->CurrentRow();
     if (!row)
         return;
-    for (const auto& [name, column] : kPreviewFontSizes) {
-        // A size that is no number, or 0 or less, leaves the font as it is.
-        const std::optional<double> points = TemplateNumber(row->value(QString::fromUtf8(column)));
-        control<VbTextBox>(name)->setFontSize(points ? static_cast<float>(*points) : 0);
-    }
+    ApplyPreviewFontSizes(*this, kPreviewFontSizes, [&row](const QString& column) { return row->value(column); });
 }
 
-void FrmReckoning::fillTemplatePanel()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbTextBox>("Txt_NewCheck")->setText(current->key);
-    control<VbTextBox>("Txt_StartNO")->setText(current->startNumber);
-    control<VbTextBox>("Txt_Page")->setText(current->usedCount);
-}
+void FrmReckoning::Cmb_Reckoning_Click() { templateActions_->SelectTemplate(); }
 
-void FrmReckoning::showFeedIllustration(const QString& printerType)
-{
-    if (const std::optional<QString> file = engine_->FeedIllustration(printerType))
-        control<VbImage>("Img_Format")->setPicture(*file);
-}
-
-void FrmReckoning::Cmb_Reckoning_Click()
-{
-    const TemplateResult result = engine_->SelectTemplate(control<VbComboBox>("Cmb_Reckoning")->text());
-    if (result.status == TemplateStatus::Done && engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        fillTemplatePanel();
-        applyTemplateFontSizes();
-    }
-    ShowTemplateMessages(DepositSlipKind(), result);
-}
-
-void FrmReckoning::Com_Printer_Click()
-{
-    const QString type = control<VbComboBox>("Com_Printer")->text();
-    const TemplateResult result = engine_->ApplyPrinterDefaults(type);
-    if (result.status == TemplateStatus::Done)
-        showFeedIllustration(type);
-    ShowTemplateMessages(DepositSlipKind(), result);
-}
+void FrmReckoning::Com_Printer_Click() { templateActions_->ApplyPrinterType(); }
 
 // ----------------------------------------------------------- template panel
 
-void FrmReckoning::Cmd_newCheck_Click()
-{
-    // The panel takes the printer-type frame's place: that frame is hidden
-    // too, so its list cannot be reached with the keyboard while covered.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    control<VbFrame>("Frame_Print")->setVisible(false);
-    panel->setVisible(true);
-    panel->raise();
-    if (engine_->HasCurrent())
-        fillTemplatePanel();
-    else
-        Cmd_NewAdd_Click();
-}
+void FrmReckoning::Cmd_newCheck_Click() { templateActions_->OpenPanel(); }
 
-void FrmReckoning::Cmd_NewAdd_Click()
-{
-    control<VbTextBox>("Txt_NewCheck")->setText(QString());
-    control<VbTextBox>("Txt_StartNO")->setText(QStringLiteral("00000000"));
-    control<VbTextBox>("Txt_Page")->setText(QStringLiteral("0"));
-}
+void FrmReckoning::Cmd_NewAdd_Click() { templateActions_->ClearPanel(); }
 
-void FrmReckoning::Cmd_NewClose_Click()
-{
-    control<VbFrame>("Frame_NewCheck")->setVisible(false);
-    control<VbFrame>("Frame_Print")->setVisible(true);
-}
+void FrmReckoning::Cmd_NewClose_Click() { templateActions_->ClosePanel(); }
 
 // The panel naming the template in use renumbers it; any other bank creates one.
-void FrmReckoning::CmdSave_Click()
-{
-    if (control<VbTextBox>("Txt_NewCheck")->text() == control<VbComboBox>("Cmb_Reckoning")->text())
-        UpdateNumbering();
-    else
-        CreateTemplate();
-}
+void FrmReckoning::CmdSave_Click() { templateActions_->Save(); }
 
-// The new numbers show in the bill-number box from the next loading of the template on.
-void FrmReckoning::UpdateNumbering()
-{
-    const TemplateKind& kind = DepositSlipKind();
-    if (MsgBox(kind.messages.confirmNumbering, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->UpdateNumbering(control<VbTextBox>("Txt_StartNO")->text(),
-                                                           control<VbTextBox>("Txt_Page")->text());
-    ShowTemplateMessages(kind, result);
-}
-
-// The new template is in use; the printer list and the preview fonts stay
-// as they are until a template is loaded.
-void FrmReckoning::CreateTemplate()
-{
-    auto* bankBox = control<VbTextBox>("Txt_NewCheck");
-    const TemplateResult result = engine_->CreateTemplate(bankBox->text(), QString(),
-                                                          control<VbTextBox>("Txt_StartNO")->text(),
-                                                          control<VbTextBox>("Txt_Page")->text());
-    if (result.status == TemplateStatus::Done) {
-        auto* list = control<VbComboBox>("Cmb_Reckoning");
-        list->addItem(result.addedKey);
-        list->setText(result.addedKey);
-        showFeedIllustration(kDefaultPrinterFeedType);
-        if (const std::optional<CurrentTemplate> current = engine_->Current())
-            control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-    }
-    ShowTemplateMessages(DepositSlipKind(), result);
-    if (result.status == TemplateStatus::Refused)
-        bankBox->setFocusToBox();
-}
-
-void FrmReckoning::Cmd_Del_Click()
-{
-    const TemplateKind& kind = DepositSlipKind();
-    if (MsgBox(kind.messages.confirmDelete, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->DeleteTemplate();
-    if (result.status == TemplateStatus::Done) {
-        if (result.keys) {
-            auto* list = control<VbComboBox>("Cmb_Reckoning");
-            list->clear();
-            list->addItems(*result.keys);
-        }
-        if (engine_->HasCurrent()) {
-            LoadCurrentTemplate();
-            fillTemplatePanel();
-            applyTemplateFontSizes();
-        }
-    }
-    ShowTemplateMessages(kind, result);
-}
+void FrmReckoning::Cmd_Del_Click() { templateActions_->Delete(); }

@@ -20,8 +20,8 @@
 class DbError;
 class PositionAdjuster;
 class PostInput;
+class TemplateActions;
 class TemplateEngine;
-struct TemplateResult;
 class VbComboBox;
 class VbPictureBox;
 class VbTextBox;
@@ -72,10 +72,7 @@ private:
     void fillList(VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params);
 
     // Templates.
-    void LoadCurrentTemplate();
-    void fillTemplatePanel();
     void applyTemplateFontSizes();
-    void showFeedIllustration(const QString& printerType);
     void Cmb_Reckoning_Click();
     void Com_Printer_Click();
     void Cmd_Quit_Click();
@@ -83,8 +80,6 @@ private:
     void Cmd_NewAdd_Click();
     void Cmd_NewClose_Click();
     void CmdSave_Click();
-    void UpdateNumbering();
-    void CreateTemplate();
     void Cmd_Del_Click();
 
     // Printing.
@@ -112,6 +107,7 @@ private:
     void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
+    std::unique_ptr<TemplateActions> templateActions_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<PositionAdjuster> adjuster_;
     QString currentField_;

@@ -3,6 +3,8 @@
 // the control table in FrmCheckBookControls.cpp.
 #include "bills/endorsement/FrmCheckBook.h"
 
+#include "bills/common/AdjusterPreview.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/endorsement/EndorsementAdjuster.h"
 #include "bills/endorsement/EndorsementKind.h"
@@ -11,8 +13,6 @@
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
-#include "platform/forms/VbFrame.h"
-#include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
@@ -26,6 +26,9 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VbForm(parent)
 {
     setObjectName(QStringLiteral("FrmCheckBook"));
     engine_ = std::make_unique<TemplateEngine>(EndorsementKind(), Settings::ProgramDir());
+    // No bill number and no font sizes follow the template.
+    templateActions_ = std::make_unique<TemplateActions>(
+        *this, *engine_, TemplateControlNames{.templateList = "Cmb_CheckBook"}, TemplateActionRules{});
     buildWindow();
     connectHandlers();
     adjuster_ = std::make_unique<EndorsementAdjuster>(*this);
@@ -61,16 +64,8 @@ void FrmCheckBook::connectHandlers()
     button("Img_Print")->installEventFilter(this);
 
     // The position adjuster's events: passed on as the window's signals.
-    for (const QString& name : previewFieldControls()) {
-        QWidget* w = control<QWidget>(name);
-        if (auto* box = qobject_cast<VbTextBox*>(w)) {
-            connect(box, &VbTextBox::Click, this, [this, name] { emit PreviewClick(name); });
-            connect(box, &VbTextBox::DblClick, this, [this, name] { emit PreviewDblClick(name); });
-        } else if (auto* label = qobject_cast<VbLabel*>(w)) {
-            connect(label, &VbLabel::Click, this, [this, name] { emit PreviewClick(name); });
-            connect(label, &VbLabel::DblClick, this, [this, name] { emit PreviewDblClick(name); });
-        }
-    }
+    ConnectPreviewClicks(*this, previewFieldControls(), this, [this](const QString& name) { emit PreviewClick(name); },
+                         [this](const QString& name) { emit PreviewDblClick(name); });
     connect(picCheckBook_, &VbPictureBox::Click, this, &FrmCheckBook::PicCheckBookClick);
     connect(picCheckBook_, &VbPictureBox::DblClick, this, &FrmCheckBook::PicCheckBookDblClick);
 }
@@ -91,14 +86,7 @@ void FrmCheckBook::Form_Load()
     control<VbCheckBox>("ChK_LeftDate")->setValue(1);
 
     // The template list and the template in use.
-    const TemplateResult opened = engine_->Open();
-    auto* list = control<VbComboBox>("Cmb_CheckBook");
-    list->clear();
-    if (opened.keys)
-        list->addItems(*opened.keys);
-    if (engine_->HasCurrent())
-        LoadCurrentTemplate();
-    ShowTemplateMessages(EndorsementKind(), opened);
+    templateActions_->Open();
 
     fillList(control<VbComboBox>("Cmb_RemitterFullName"), "select distinct 收款人全称 from payee", "收款人全称");
     fillList(control<VbComboBox>("Cmb_ID"), "select distinct 身份证 from payee", "身份证");
@@ -135,111 +123,20 @@ void FrmCheckBook::Img_Print_Click()
 
 // --------------------------------------------------------------- templates
 
-void FrmCheckBook::LoadCurrentTemplate()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbComboBox>("Cmb_CheckBook")->setText(current->key);
-    control<VbComboBox>("Com_Printer")->setText(current->printerType);
-    if (current->illustration)
-        control<VbImage>("Img_Format")->setPicture(*current->illustration);
-}
+void FrmCheckBook::Cmb_CheckBook_Click() { templateActions_->SelectTemplate(); }
 
-void FrmCheckBook::fillTemplatePanel()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbTextBox>("Txt_NewCheck")->setText(current->keyParts.bank);
-    control<VbComboBox>("Cmb_NewCheck")->setText(current->keyParts.type);
-}
-
-void FrmCheckBook::showFeedIllustration(const QString& printerType)
-{
-    if (const std::optional<QString> file = engine_->FeedIllustration(printerType))
-        control<VbImage>("Img_Format")->setPicture(*file);
-}
-
-void FrmCheckBook::Cmb_CheckBook_Click()
-{
-    const TemplateResult result = engine_->SelectTemplate(control<VbComboBox>("Cmb_CheckBook")->text());
-    if (result.status == TemplateStatus::Done && engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        fillTemplatePanel();
-    }
-    ShowTemplateMessages(EndorsementKind(), result);
-}
-
-void FrmCheckBook::Com_Printer_Click()
-{
-    const QString type = control<VbComboBox>("Com_Printer")->text();
-    const TemplateResult result = engine_->ApplyPrinterDefaults(type);
-    if (result.status == TemplateStatus::Done)
-        showFeedIllustration(type);
-    ShowTemplateMessages(EndorsementKind(), result);
-}
+void FrmCheckBook::Com_Printer_Click() { templateActions_->ApplyPrinterType(); }
 
 // ----------------------------------------------------------- template panel
 
-void FrmCheckBook::Cmd_newCheck_Click()
-{
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    control<VbFrame>("Frame_Print")->setVisible(false);
-    panel->setVisible(true);
-    panel->raise();
-    if (engine_->HasCurrent())
-        fillTemplatePanel();
-    else
-        control<VbTextBox>("Txt_NewCheck")->setText(QString());
-}
+void FrmCheckBook::Cmd_newCheck_Click() { templateActions_->OpenPanel(); }
 
-void FrmCheckBook::Cmd_NewAdd_Click()
-{
-    control<VbTextBox>("Txt_NewCheck")->setText(QString());
-}
+void FrmCheckBook::Cmd_NewAdd_Click() { templateActions_->ClearPanel(); }
 
-void FrmCheckBook::Cmd_NewClose_Click()
-{
-    control<VbFrame>("Frame_NewCheck")->setVisible(false);
-    control<VbFrame>("Frame_Print")->setVisible(true);
-}
+void FrmCheckBook::Cmd_NewClose_Click() { templateActions_->ClosePanel(); }
 
 // A new template: the factory layout of "针式打印机_横向靠左进纸" and its
 // picture; the printer-type list keeps what it shows.
-void FrmCheckBook::CmdSave_Click()
-{
-    auto* bankBox = control<VbTextBox>("Txt_NewCheck");
-    const TemplateResult result =
-        engine_->CreateTemplate(bankBox->text(), control<VbComboBox>("Cmb_NewCheck")->text(), QString(), QString());
-    if (result.status == TemplateStatus::Done) {
-        showFeedIllustration(kDefaultPrinterFeedType);
-        auto* list = control<VbComboBox>("Cmb_CheckBook");
-        list->addItem(result.addedKey);
-        list->setText(result.addedKey);
-    }
-    ShowTemplateMessages(EndorsementKind(), result);
-    if (result.focusBankBox)
-        bankBox->setFocusToBox();
-}
+void FrmCheckBook::CmdSave_Click() { templateActions_->Save(); }
 
-void FrmCheckBook::Cmd_Del_Click()
-{
-    const TemplateKind& kind = EndorsementKind();
-    if (MsgBox(kind.messages.confirmDelete, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->DeleteTemplate();
-    if (result.status == TemplateStatus::Done) {
-        if (result.keys) {
-            auto* list = control<VbComboBox>("Cmb_CheckBook");
-            list->clear();
-            list->addItems(*result.keys);
-        }
-        if (engine_->HasCurrent()) {
-            LoadCurrentTemplate();
-            fillTemplatePanel();
-        }
-    }
-    ShowTemplateMessages(kind, result);
-}
+void FrmCheckBook::Cmd_Del_Click() { templateActions_->Delete(); }

@@ -18,8 +18,8 @@
 #include <memory>
 
 class EndorsementAdjuster;
+class TemplateActions;
 class TemplateEngine;
-struct TemplateResult;
 class VbComboBox;
 class VbPictureBox;
 
@@ -66,9 +66,6 @@ private:
     void fillList(VbComboBox* list, const QString& sql, const QString& column);
 
     // Templates.
-    void LoadCurrentTemplate();
-    void fillTemplatePanel();
-    void showFeedIllustration(const QString& printerType);
     void Cmb_CheckBook_Click();
     void Com_Printer_Click();
 
@@ -89,6 +86,7 @@ private:
     void Img_Print_MouseMove();
 
     std::unique_ptr<TemplateEngine> engine_;
+    std::unique_ptr<TemplateActions> templateActions_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<EndorsementAdjuster> adjuster_;
     QString currentField_;

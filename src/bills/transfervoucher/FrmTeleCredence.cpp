@@ -6,6 +6,7 @@
 
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
@@ -17,8 +18,6 @@
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
 #include "platform/forms/VbDatePicker.h"
-#include "platform/forms/VbFrame.h"
-#include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
@@ -29,6 +28,16 @@
 FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VbForm(parent)
 {
     engine_ = std::make_unique<TemplateEngine>(TeleCredenceKind(), Settings::ProgramDir());
+    // The list keeps its design text while no template is in use. The number
+    // shown keeps its value after a renumbering until the template is loaded
+    // again; a new template leaves the printer list and the preview as they
+    // are, and a deletion the preview's font sizes (until the next switch or
+    // start-up).
+    templateActions_ = std::make_unique<TemplateActions>(
+        *this, *engine_, TemplateControlNames{.templateList = "Cmb_TelCredence", .billNumberBox = "Txt_CheckCode"},
+        TemplateActionRules{.clearListAtOpen = false,
+                            .applyFontSizes = [this] { applyTemplateFontSizes(); },
+                            .fontsAfterDelete = false});
     buildWindow();
     connectHandlers();
     Form_Load();
@@ -98,17 +107,7 @@ void FrmTeleCredence::Form_Load()
     writeDateCaptions();
 
     // The template list and the template in use.
-    const TemplateResult opened = engine_->Open();
-    auto* list = control<VbComboBox>("Cmb_TelCredence");
-    if (opened.keys) {
-        for (const QString& key : *opened.keys)
-            list->addItem(key);
-    }
-    if (engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        applyTemplateFontSizes();
-    }
-    ShowTemplateMessages(TeleCredenceKind(), opened);
+    templateActions_->Open();
 
     fillNameLists();
     auto* purposes = control<VbComboBox>("Cmb_Purpose");
@@ -183,69 +182,22 @@ void FrmTeleCredence::Img_Print_Click()
 
 // --------------------------------------------------------------- templates
 
-void FrmTeleCredence::LoadCurrentTemplate()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbComboBox>("Cmb_TelCredence")->setText(current->key);
-    control<VbComboBox>("Com_Printer")->setText(current->printerType);
-    showFeedIllustration(current->illustration);
-    control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-}
-
-void FrmTeleCredence::fillTemplatePanel()
-{
-    const std::optional<CurrentTemplate> current = engine_->Current();
-    if (!current)
-        return;
-    control<VbTextBox>("Txt_NewCheck")->setText(current->key);
-    control<VbTextBox>("Txt_StartNO")->setText(current->startNumber);
-    control<VbTextBox>("Txt_Page")->setText(current->usedCount);
-}
-
 // The seven preview controls whose font size the template holds.
 void FrmTeleCredence::applyTemplateFontSizes()
 {
-    static const std::pair<const char*, const char*> sizes[] = {
+    static const QList<PreviewFontSize> sizes = {
         {"Txt_RemitterFullName", "汇款人全称字体大小"}, {"Txt_City", "汇出地点县字体大小"},
         {"Txt_RemitterBank", "汇出银行名称字体大小"},   {"Txt_PayeeFullName", "收款人全称字体大小"},
         {"Txt_CityIn", "汇入地点县字体大小"},           {"Txt_CheckTakerBank", "汇入银行名称字体大小"},
         {"Lbl_Money", "人民币大写字体大小"},
     };
-    for (const auto& [box, column] : sizes) {
-        const std::optional<double> points = TemplateNumber(engine_->Value(QString::fromUtf8(column)).value_or(QVariant()));
-        // A size of 0 or less, or none, leaves the font as it is.
-        control<VbTextBox>(box)->setFontSize(points ? static_cast<float>(*points) : 0.0f);
-    }
+    ApplyPreviewFontSizes(*this, sizes,
+                          [this](const QString& column) { return engine_->Value(column).value_or(QVariant()); });
 }
 
-// A missing picture file keeps the picture shown.
-void FrmTeleCredence::showFeedIllustration(const std::optional<QString>& file)
-{
-    if (file)
-        control<VbImage>("Img_Format")->setPicture(*file);
-}
+void FrmTeleCredence::Cmb_TelCredence_Click() { templateActions_->SelectTemplate(); }
 
-void FrmTeleCredence::Cmb_TelCredence_Click()
-{
-    const TemplateResult result = engine_->SelectTemplate(control<VbComboBox>("Cmb_TelCredence")->text());
-    if (result.status == TemplateStatus::Done && engine_->HasCurrent()) {
-        LoadCurrentTemplate();
-        applyTemplateFontSizes();
-        fillTemplatePanel();
-    }
-    ShowTemplateMessages(TeleCredenceKind(), result);
-}
-
-void FrmTeleCredence::Com_Printer_Click()
-{
-    const QString type = control<VbComboBox>("Com_Printer")->text();
-    const TemplateResult result = engine_->ApplyPrinterDefaults(type);
-    if (result.status == TemplateStatus::Done)
-        showFeedIllustration(engine_->FeedIllustration(type));
-    ShowTemplateMessages(TeleCredenceKind(), result);
-}
+void FrmTeleCredence::Com_Printer_Click() { templateActions_->ApplyPrinterType(); }
 
 // ApplyConstructionBankDefaults: the type the printer list shows is stored;
 // for the five types the button knows, their layout and picture follow.
@@ -255,105 +207,24 @@ void FrmTeleCredence::Cmd_JS_Click()
     const TemplateResult result = engine_->ApplyPrinterDefaults(type, TeleCredenceBankLayouts());
     if (result.status == TemplateStatus::Done) {
         if (const FactoryLayout* layout = FindFactoryLayout(TeleCredenceBankLayouts(), type))
-            showFeedIllustration(engine_->FeedIllustration(*layout));
+            templateActions_->ShowFeedPicture(engine_->FeedIllustration(*layout));
     }
-    ShowTemplateMessages(TeleCredenceKind(), result);
+    templateActions_->ShowResult(result);
 }
 
 // ----------------------------------------------------------- template panel
 
-void FrmTeleCredence::Cmd_newCheck_Click()
-{
-    // The panel takes the printer-type frame's place: that frame is hidden
-    // too, so its list cannot be reached with the keyboard while covered.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    control<VbFrame>("Frame_Print")->setVisible(false);
-    panel->setVisible(true);
-    panel->raise();
-    if (engine_->HasCurrent())
-        fillTemplatePanel();
-    else
-        Cmd_NewAdd_Click();
-}
+void FrmTeleCredence::Cmd_newCheck_Click() { templateActions_->OpenPanel(); }
 
-void FrmTeleCredence::Cmd_NewAdd_Click()
-{
-    control<VbTextBox>("Txt_NewCheck")->setText(QString());
-    control<VbTextBox>("Txt_StartNO")->setText(TeleCredenceKind().defaultStartNumber);
-    control<VbTextBox>("Txt_Page")->setText(TeleCredenceKind().defaultUsedCount);
-}
+void FrmTeleCredence::Cmd_NewAdd_Click() { templateActions_->ClearPanel(); }
 
-void FrmTeleCredence::Cmd_NewClose_Click()
-{
-    control<VbFrame>("Frame_NewCheck")->setVisible(false);
-    control<VbFrame>("Frame_Print")->setVisible(true);
-}
+void FrmTeleCredence::Cmd_NewClose_Click() { templateActions_->ClosePanel(); }
 
 // The bank box equal to the template list's text renumbers the template in
 // use; any other bank creates a template.
-void FrmTeleCredence::CmdSave_Click()
-{
-    if (control<VbTextBox>("Txt_NewCheck")->text() == control<VbComboBox>("Cmb_TelCredence")->text())
-        UpdateNumbering();
-    else
-        CreateTemplate();
-}
+void FrmTeleCredence::CmdSave_Click() { templateActions_->Save(); }
 
-// The number shown keeps its value until the template is loaded again.
-void FrmTeleCredence::UpdateNumbering()
-{
-    const TemplateKind& kind = TeleCredenceKind();
-    if (MsgBox(kind.messages.confirmNumbering, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->UpdateNumbering(control<VbTextBox>("Txt_StartNO")->text(),
-                                                           control<VbTextBox>("Txt_Page")->text());
-    ShowTemplateMessages(kind, result);
-}
-
-// The new template is the one in use; the printer list and the preview keep
-// what they show.
-void FrmTeleCredence::CreateTemplate()
-{
-    auto* bankBox = control<VbTextBox>("Txt_NewCheck");
-    const TemplateResult result = engine_->CreateTemplate(bankBox->text(), QString(),
-                                                          control<VbTextBox>("Txt_StartNO")->text(),
-                                                          control<VbTextBox>("Txt_Page")->text());
-    if (result.status == TemplateStatus::Done) {
-        showFeedIllustration(engine_->FeedIllustration(kDefaultPrinterFeedType));
-        auto* list = control<VbComboBox>("Cmb_TelCredence");
-        list->addItem(result.addedKey);
-        list->setText(result.addedKey);
-        if (const std::optional<CurrentTemplate> current = engine_->Current())
-            control<VbTextBox>("Txt_CheckCode")->setText(current->nextBillNumber);
-    }
-    ShowTemplateMessages(TeleCredenceKind(), result);
-    if (result.focusBankBox)
-        bankBox->setFocusToBox();
-}
-
-// The preview keeps its font sizes until the next switch or start-up.
-void FrmTeleCredence::Cmd_Del_Click()
-{
-    const TemplateKind& kind = TeleCredenceKind();
-    if (MsgBox(kind.messages.confirmDelete, MsgButtons::OkCancel, MsgIcon::Question, kind.boxTitle)
-        != MsgResult::Ok)
-        return;
-    const TemplateResult result = engine_->DeleteTemplate();
-    if (result.status == TemplateStatus::Done) {
-        if (result.keys) {
-            auto* list = control<VbComboBox>("Cmb_TelCredence");
-            list->clear();
-            for (const QString& key : *result.keys)
-                list->addItem(key);
-        }
-        if (engine_->HasCurrent()) {
-            LoadCurrentTemplate();
-            fillTemplatePanel();
-        }
-    }
-    ShowTemplateMessages(kind, result);
-}
+void FrmTeleCredence::Cmd_Del_Click() { templateActions_->Delete(); }
 
 // ------------------------------------------------------- what printing reads
 

@@ -16,13 +16,12 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class DbError;
 class PostInput;
 class TeleCredenceAdjuster;
+class TemplateActions;
 class TemplateEngine;
-struct TemplateResult;
 class VbComboBox;
 class VbLabel;
 class VbPictureBox;
@@ -73,10 +72,7 @@ private:
     void fillAccountList(VbComboBox* accounts, const QString& name);
 
     // Templates.
-    void LoadCurrentTemplate();
-    void fillTemplatePanel();
     void applyTemplateFontSizes();
-    void showFeedIllustration(const std::optional<QString>& file);
     void Cmb_TelCredence_Click();
     void Com_Printer_Click();
     void Cmd_JS_Click();
@@ -89,8 +85,6 @@ private:
     void Cmd_NewAdd_Click();
     void Cmd_NewClose_Click();
     void CmdSave_Click();
-    void UpdateNumbering();
-    void CreateTemplate();
     void Cmd_Del_Click();
 
     // Entry and preview.
@@ -131,6 +125,7 @@ private:
     void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
+    std::unique_ptr<TemplateActions> templateActions_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<TeleCredenceAdjuster> adjuster_;
     QString currentField_;
