@@ -8,12 +8,10 @@
 #include "bills/cheque/ChequePrintCommand.h"
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/QueryLists.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/Capitals.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "data/VbNumber.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
@@ -61,11 +59,6 @@ int FrmCheck::keySeparatorPosition() const
 void FrmCheck::message(const QString& text)
 {
     MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, ChequeKind().boxTitle);
-}
-
-void FrmCheck::reportReadError(const DbError& error)
-{
-    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
 }
 
 void FrmCheck::connectHandlers()
@@ -143,18 +136,9 @@ void FrmCheck::Form_Load()
 
 void FrmCheck::fillEntryLists()
 {
-    auto fill = [this](VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params) {
+    auto fill = [](VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params) {
         combo->clear();
-        std::unique_ptr<Recordset> rs = RunSql(sql, params);
-        if (!rs)
-            return;
-        try {
-            for (; !rs->eof(); rs->moveNext())
-                combo->addItem(rs->text(column));
-        } catch (const DbError& error) {
-            reportReadError(error);
-        }
-        rs->close();
+        AddQueryColumn({combo}, sql, column, params);
     };
     fill(control<VbComboBox>("Cmb_Payee"), "select distinct 收款人全称 from payee", "收款人全称", {});
     fill(control<VbComboBox>("Cmb_Purpose"), "select * from purpose", "用途", {});

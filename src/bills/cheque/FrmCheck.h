@@ -17,9 +17,7 @@
 #include <memory>
 
 class ChequeAdjuster;
-class DbError;
 class PostInput;
-class Recordset;
 class TemplateActions;
 class TemplateEngine;
 class VbCheckBox;
@@ -122,9 +120,6 @@ private:
 
     void warnLongLine(VbTextBox* box);
     void message(const QString& text);
-    // A read of a master table that failed after its query opened (a damaged
-    // or foreign file): told the way RunSql tells a failed query.
-    void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;

@@ -10,10 +10,8 @@
 #include "bills/common/DateInCapitals.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/QueryLists.h"
 #include "bills/common/TemplateEngine.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "data/VbNumber.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
@@ -100,19 +98,8 @@ void FrmCheck::PayeeLookup()
     auto* accounts = control<VbComboBox>("Cmb_Remitter");
     accounts->clear();
     control<VbLabel>("Lbl_Remitter")->setCaption(QString());
-    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from payee where 收款人开户银行= ?"),
-                                           {control<VbComboBox>("Cmb_BankName")->text()});
-    if (!rs)
-        return;
-    try {
-        if (!rs->eof())
-            accounts->setText(rs->text(QStringLiteral("收款人帐号")));
-        for (; !rs->eof(); rs->moveNext())
-            accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
-    } catch (const DbError& error) {
-        reportReadError(error);
-    }
-    rs->close();
+    AddQueryColumn({accounts}, QStringLiteral("select * from payee where 收款人开户银行= ?"),
+                   QStringLiteral("收款人帐号"), {control<VbComboBox>("Cmb_BankName")->text()}, {.showFirst = true});
 }
 
 // ------------------------------------------------------------ saving names

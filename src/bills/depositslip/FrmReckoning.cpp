@@ -6,6 +6,7 @@
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PositionAdjuster.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/QueryLists.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/depositslip/DepositSlipAdjuster.h"
@@ -13,9 +14,6 @@
 #include "bills/depositslip/DepositSlipPrintCommand.h"
 #include "bills/depositslip/DepositSlipPrintPaths.h"
 #include "data/Capitals.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
@@ -73,11 +71,6 @@ FrmReckoning::~FrmReckoning() = default;
 void FrmReckoning::message(const QString& text)
 {
     MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, DepositSlipKind().boxTitle);
-}
-
-void FrmReckoning::reportReadError(const DbError& error)
-{
-    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
 }
 
 void FrmReckoning::connectHandlers()
@@ -149,50 +142,17 @@ void FrmReckoning::Form_Load()
     fillNameLists();
 }
 
-void FrmReckoning::fillList(VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params)
-{
-    std::unique_ptr<Recordset> rs = RunSql(sql, params);
-    if (!rs)
-        return;
-    try {
-        for (; !rs->eof(); rs->moveNext())
-            combo->addItem(rs->text(column));
-    } catch (const DbError& error) {
-        reportReadError(error);
-    }
-    rs->close();
-}
-
 // Both name lists with every full name of the account book, both account
 // lists with the accounts of the name each list shows (none yet), the bill
 // kinds.
 void FrmReckoning::fillNameLists()
 {
-    VbComboBox* remitters = control<VbComboBox>("Cmb_RemitterFullName");
-    VbComboBox* takers = control<VbComboBox>("Cmb_CheckTakerFullName");
-    VbComboBox* remitterAccounts = control<VbComboBox>("Cmb_RemitterAccount");
-    VbComboBox* takerAccounts = control<VbComboBox>("Cmb_CheckTakerAccount");
-    for (VbComboBox* c : {remitters, remitterAccounts, takers, takerAccounts})
-        c->clear();
-    if (std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select distinct 收款人全称 from payee"))) {
-        try {
-            for (; !rs->eof(); rs->moveNext()) {
-                const QString name = rs->text(QStringLiteral("收款人全称"));
-                remitters->addItem(name);
-                takers->addItem(name);
-            }
-        } catch (const DbError& error) {
-            reportReadError(error);
-        }
-        rs->close();
-    }
-    const QString accountsOf = QStringLiteral("select * from payee where 收款人全称 = ?");
-    fillList(remitterAccounts, accountsOf, QStringLiteral("收款人帐号"), {remitters->text()});
-    fillList(takerAccounts, accountsOf, QStringLiteral("收款人帐号"), {takers->text()});
+    FillPartyLists({{control<VbComboBox>("Cmb_RemitterFullName"), control<VbComboBox>("Cmb_RemitterAccount")},
+                    {control<VbComboBox>("Cmb_CheckTakerFullName"), control<VbComboBox>("Cmb_CheckTakerAccount")}});
 
     VbComboBox* kinds = control<VbComboBox>("Cmb_BillClass");
     kinds->clear();
-    fillList(kinds, QStringLiteral("select * from BillClass"), QStringLiteral("票据种类"), {});
+    AddQueryColumn({kinds}, QStringLiteral("select * from BillClass"), QStringLiteral("票据种类"));
 }
 
 void FrmReckoning::Cmd_Quit_Click()

@@ -17,7 +17,6 @@
 
 #include <memory>
 
-class DbError;
 class PositionAdjuster;
 class PostInput;
 class TemplateActions;
@@ -69,7 +68,6 @@ private:
     void connectAdjuster();
     void Form_Load();
     void fillNameLists();
-    void fillList(VbComboBox* combo, const QString& sql, const QString& column, const QVariantList& params);
 
     // Templates.
     void applyTemplateFontSizes();
@@ -104,7 +102,6 @@ private:
     void Txt_Money_Change();
 
     void message(const QString& text);
-    void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;

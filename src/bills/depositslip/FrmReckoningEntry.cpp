@@ -9,11 +9,9 @@
 #include "bills/common/AmountInWords.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/QueryLists.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/depositslip/DepositSlipKind.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "data/VbNumber.h"
 #include "data/VbText.h"
 #include "platform/forms/VbComboBox.h"
@@ -115,18 +113,9 @@ void FrmReckoning::FullNameLookup(const PartySide& side)
     accounts->clear();
     ShowAccount(side, QString());
     const QString name = control<VbComboBox>(side.names)->text();
-    if (std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from payee where 收款人全称 = ?"), {name})) {
-        try {
-            if (!rs->eof())
-                accounts->setText(rs->text(QStringLiteral("收款人帐号")));
-            for (; !rs->eof(); rs->moveNext())
-                accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
-        } catch (const DbError& error) {
-            reportReadError(error);
-        }
-        rs->close();
+    if (AddQueryColumn({accounts}, QStringLiteral("select * from payee where 收款人全称 = ?"),
+                       QStringLiteral("收款人帐号"), {name}, {.showFirst = true}))
         BankLookup(side);
-    }
     control<VbTextBox>(side.rightName)->setText(name);
     control<VbTextBox>(side.leftName)->setText(name);
 }
@@ -136,18 +125,10 @@ void FrmReckoning::FullNameLookup(const PartySide& side)
 void FrmReckoning::BankLookup(const PartySide& side)
 {
     const QString account = control<VbComboBox>(side.accounts)->text();
-    std::unique_ptr<Recordset> rs =
-        RunSql(QStringLiteral("select * from payee where 收款人全称 = ? and 收款人帐号 = ?"),
-               {control<VbComboBox>(side.names)->text(), account});
-    if (rs) {
-        try {
-            if (!rs->eof())
-                control<VbTextBox>(side.rightBank)->setText(rs->text(QStringLiteral("收款人开户银行")));
-        } catch (const DbError& error) {
-            reportReadError(error);
-        }
-        rs->close();
-    }
+    if (const std::optional<QString> bank =
+            FirstQueryText(QStringLiteral("select * from payee where 收款人全称 = ? and 收款人帐号 = ?"),
+                           QStringLiteral("收款人开户银行"), {control<VbComboBox>(side.names)->text(), account}))
+        control<VbTextBox>(side.rightBank)->setText(*bank);
     ShowAccount(side, account);
 }
 

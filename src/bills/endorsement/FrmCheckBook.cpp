@@ -17,7 +17,6 @@
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/Clock.h"
-#include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 
 #include <QCloseEvent>

@@ -4,34 +4,19 @@
 #include "bills/endorsement/FrmCheckBook.h"
 
 #include "bills/common/MasterEntry.h"
+#include "bills/common/QueryLists.h"
 #include "bills/endorsement/EndorsementKind.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
-#include "platform/services/MsgBox.h"
 
 // A look-up list from table payee: every value the query gives, in its order;
 // a row without a value adds nothing.
 void FrmCheckBook::fillList(VbComboBox* list, const QString& sql, const QString& column)
 {
     list->clear();
-    std::unique_ptr<Recordset> rs = RunSql(sql);
-    if (!rs)
-        return;
-    try {
-        for (; !rs->eof(); rs->moveNext()) {
-            const QVariant value = rs->field(column);
-            if (!value.isNull())
-                list->addItem(rs->text(column));
-        }
-    } catch (const DbError& error) {
-        MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
-    }
-    rs->close();
+    AddQueryColumn({list}, sql, column, {}, {.skipNull = true});
 }
 
 // The endorsee goes into both blocks, as the list holds it.

@@ -6,14 +6,12 @@
 
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/QueryLists.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "bills/transfervoucher/TeleCredencePrintCommand.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
@@ -21,7 +19,6 @@
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
-#include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 
 
@@ -46,11 +43,6 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VbForm(parent)
 }
 
 FrmTeleCredence::~FrmTeleCredence() = default;
-
-void FrmTeleCredence::reportReadError(const DbError& error)
-{
-    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
-}
 
 void FrmTeleCredence::connectHandlers()
 {
@@ -109,59 +101,13 @@ void FrmTeleCredence::Form_Load()
     // The template list and the template in use.
     templateActions_->Open();
 
-    fillNameLists();
+    // Both name lists hold every distinct full name of the account book; each
+    // account list the accounts of the name its list shows (none at start-up).
+    FillPartyLists({{control<VbComboBox>("Cmb_RemitterFullName"), control<VbComboBox>("Cmb_RemitterAccount")},
+                    {control<VbComboBox>("Cmb_CheckTakerFullName"), control<VbComboBox>("Cmb_CheckTakerAccount")}});
     auto* purposes = control<VbComboBox>("Cmb_Purpose");
     purposes->clear();
-    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from purpose"));
-    if (!rs)
-        return;
-    try {
-        for (; !rs->eof(); rs->moveNext())
-            purposes->addItem(rs->text(QStringLiteral("用途")));
-    } catch (const DbError& error) {
-        reportReadError(error);
-    }
-    rs->close();
-}
-
-// Both name lists hold every distinct full name of the account book; each
-// account list the accounts of the name its list shows (none at start-up).
-void FrmTeleCredence::fillNameLists()
-{
-    auto* remitters = control<VbComboBox>("Cmb_RemitterFullName");
-    auto* payees = control<VbComboBox>("Cmb_CheckTakerFullName");
-    for (VbComboBox* combo : {remitters, control<VbComboBox>("Cmb_RemitterAccount"), payees,
-                              control<VbComboBox>("Cmb_CheckTakerAccount")})
-        combo->clear();
-    if (std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select distinct 收款人全称 from payee"))) {
-        try {
-            for (; !rs->eof(); rs->moveNext()) {
-                const QString name = rs->text(QStringLiteral("收款人全称"));
-                remitters->addItem(name);
-                payees->addItem(name);
-            }
-        } catch (const DbError& error) {
-            reportReadError(error);
-        }
-        rs->close();
-    }
-    fillAccountList(control<VbComboBox>("Cmb_RemitterAccount"), remitters->text());
-    fillAccountList(control<VbComboBox>("Cmb_CheckTakerAccount"), payees->text());
-}
-
-void FrmTeleCredence::fillAccountList(VbComboBox* accounts, const QString& name)
-{
-    accounts->clear();
-    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from payee where 收款人全称= ?"), {name});
-    if (!rs)
-        return;
-    try {
-        for (; !rs->eof(); rs->moveNext())
-            accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
-    } catch (const DbError& error) {
-        reportReadError(error);
-    }
-    rs->close();
+    AddQueryColumn({purposes}, QStringLiteral("select * from purpose"), QStringLiteral("用途"));
 }
 
 void FrmTeleCredence::Cmd_Quit_Click()

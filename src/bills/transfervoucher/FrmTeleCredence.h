@@ -17,7 +17,6 @@
 
 #include <memory>
 
-class DbError;
 class PostInput;
 class TeleCredenceAdjuster;
 class TemplateActions;
@@ -68,8 +67,6 @@ private:
     void buildWindow();
     void connectHandlers();
     void Form_Load();
-    void fillNameLists();
-    void fillAccountList(VbComboBox* accounts, const QString& name);
 
     // Templates.
     void applyTemplateFontSizes();
@@ -120,9 +117,6 @@ private:
     void BankLookup(const Side& side);
     void SaveName(const Side& side, const QString& emptyMessage);
     void writeDateCaptions();
-
-    // A read of a master table that failed after its query opened.
-    void reportReadError(const DbError& error);
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;

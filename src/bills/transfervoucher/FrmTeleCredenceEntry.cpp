@@ -7,11 +7,9 @@
 #include "bills/common/AmountInWords.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/QueryLists.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "data/Capitals.h"
-#include "data/DbConnection.h"
-#include "data/ModulePubvar.h"
-#include "data/Recordset.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbDatePicker.h"
@@ -88,17 +86,9 @@ void FrmTeleCredence::FullNamePick(const Side& side)
     accounts->clear();
     control<VbLabel>(side.accountPreview)->setCaption(QString());
     const QString name = control<VbComboBox>(side.nameList)->text();
-    if (std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from payee where 收款人全称= ?"), {name})) {
-        try {
-            if (!rs->eof())
-                accounts->setText(rs->text(QStringLiteral("收款人帐号"))); // shows it on the preview
-            for (; !rs->eof(); rs->moveNext())
-                accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
-        } catch (const DbError& error) {
-            reportReadError(error);
-        }
-        rs->close();
-    }
+    // The first account shows on the preview through the list's Change.
+    AddQueryColumn({accounts}, QStringLiteral("select * from payee where 收款人全称= ?"), QStringLiteral("收款人帐号"),
+                   {name}, {.showFirst = true});
     BankLookup(side);
     control<VbTextBox>(side.namePreview)->setText(name);
 }
@@ -113,18 +103,11 @@ void FrmTeleCredence::AccountPick(const Side& side)
 // leaves the bank box as it is.
 void FrmTeleCredence::BankLookup(const Side& side)
 {
-    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from payee where 收款人全称= ? and 收款人帐号= ?"),
-                                           {control<VbComboBox>(side.nameList)->text(),
-                                            control<VbComboBox>(side.accountList)->text()});
-    if (!rs)
-        return;
-    try {
-        if (!rs->eof())
-            control<VbTextBox>(side.bankPreview)->setText(rs->text(QStringLiteral("收款人开户银行")));
-    } catch (const DbError& error) {
-        reportReadError(error);
-    }
-    rs->close();
+    if (const std::optional<QString> bank =
+            FirstQueryText(QStringLiteral("select * from payee where 收款人全称= ? and 收款人帐号= ?"),
+                           QStringLiteral("收款人开户银行"),
+                           {control<VbComboBox>(side.nameList)->text(), control<VbComboBox>(side.accountList)->text()}))
+        control<VbTextBox>(side.bankPreview)->setText(*bank);
 }
 
 // ------------------------------------------------------------------- date
