@@ -4,12 +4,13 @@
 #include "bills/cheque/FrmCheck.h"
 
 #include "bills/cheque/ChequeArtwork.h"
+#include "bills/common/AdjusterPanelDesign.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateKind.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
-#include "platform/forms/VbFrame.h"
 #include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
@@ -34,8 +35,6 @@ const QString kAdjusterTip =
     QStringLiteral("请双击所要定位的对象，如收款人后的绿框，金额后面的白框，单击后不可用，单位为毫米");
 const QString kWholeTip = QStringLiteral("请双击支票票面，如“记帐”二字周围，单击后不可用，单位为毫米");
 const QString kWholeLabelTip = QStringLiteral("请双击支票票面，如“记帐”二字周围，单位为毫米");
-const QString kUnitTip = QStringLiteral("单位为毫米");
-const QString kCountTip = QStringLiteral("单位为个数");
 
 const QColor kPreviewGreen(192, 255, 192);
 const QColor kMarkerRed(255, 128, 128);
@@ -213,16 +212,7 @@ void FrmCheck::buildWindow()
                              "Lbl_Remitter", "Lbl_Purpose"})
         control<QWidget>(name)->setToolTip(kPreviewTip);
     control<QWidget>("Cmb_CheckBank")->setToolTip(kTemplateListTip);
-    control<QWidget>("Frame_loc")->setToolTip(kAdjusterTip);
-    control<QWidget>("Pict_setLoc")->setToolTip(kAdjusterTip);
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "UpDown_up", "UpDown_Left", "UpDown_Between",
-                             "Txt_WUp", "Txt_WLeft", "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setToolTip(kUnitTip);
-    control<QWidget>("Txt_Zs")->setToolTip(kCountTip);
-    control<QWidget>("UpDown_Zs")->setToolTip(kCountTip);
-    control<QWidget>("Frame_Whole")->setToolTip(kWholeTip);
-    control<QWidget>("Label5")->setToolTip(kWholeLabelTip);
-    control<QWidget>("Label6")->setToolTip(kWholeLabelTip);
+    SetAdjusterPanelTips(*this, {.adjuster = kAdjusterTip, .whole = kWholeTip, .wholeLabels = kWholeLabelTip});
 
     // Lists with design items.
     auto* printers = control<VbComboBox>("Com_Printer");
@@ -242,13 +232,8 @@ void FrmCheck::buildWindow()
     control<VbTextBox>("Txt_NewCheck")->setText(QStringLiteral("中国工商银行"));
     control<VbTextBox>("Txt_StartNO")->setText(QStringLiteral("00000000"));
     control<VbTextBox>("Txt_Page")->setText(QStringLiteral("0"));
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "Txt_WUp", "Txt_WLeft"})
-        control<VbTextBox>(name)->setText(QStringLiteral("0"));
 
-    // The template panel is hidden; when shown it covers the printer-type frame.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    panel->setAutoFillBackground(true);
-    panel->setVisible(false);
+    templateActions_->SetUpPanel();
 
     // The position adjuster's design states: its editors and spinners are
     // closed until a field or the whole offset is selected; the font-size and
@@ -263,11 +248,7 @@ void FrmCheck::buildWindow()
         spinner->setRange(-6000, 6000);
         spinner->setIncrement(1);
     }
-    for (const char* name : {"Txt_up", "Txt_Left", "UpDown_up", "UpDown_Left", "Txt_WUp", "Txt_WLeft",
-                             "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setEnabled(false);
-    for (const char* name : {"Lbl_DownMoney", "Txt_Between", "UpDown_Between", "Lbl_Zs", "Txt_Zs", "UpDown_Zs"})
-        control<QWidget>(name)->setVisible(false);
+    SetAdjusterPanelStates(*this);
 
     // The print switches' design states.
     for (const char* name : {"ChK_Counterfoil", "ChK_CounterfoilDate", "Chk_Date", "Chk_CapticalMoney",

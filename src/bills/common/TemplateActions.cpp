@@ -138,6 +138,13 @@ void TemplateActions::ClearPanel()
     }
 }
 
+void TemplateActions::SetUpPanel()
+{
+    auto* panel = form_.control<VbFrame>(names_.panel);
+    panel->setAutoFillBackground(true);
+    panel->setVisible(false);
+}
+
 void TemplateActions::ClosePanel()
 {
     form_.control<VbFrame>(names_.panel)->setVisible(false);

@@ -75,6 +75,9 @@ public:
     void OpenPanel();
     void ClearPanel();
     void ClosePanel();
+    // The panel's design state: hidden, with a background of its own so that
+    // it covers the printer-type frame when shown.
+    void SetUpPanel();
     // Saving: the panel naming the template in use renumbers it (kinds with
     // numbering); any other key creates a template.
     void Save();

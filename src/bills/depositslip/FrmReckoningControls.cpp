@@ -7,13 +7,14 @@
 // of its field.
 #include "bills/depositslip/FrmReckoning.h"
 
+#include "bills/common/AdjusterPanelDesign.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/depositslip/DepositSlipArtwork.h"
 #include "bills/depositslip/DepositSlipKind.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
-#include "platform/forms/VbFrame.h"
 #include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
@@ -33,8 +34,6 @@ constexpr double kClientHeight = 9660;
 const QString kAdjusterTip =
     QStringLiteral("请双击所要定位的对象，如开户银行后的绿框，全称后面的白框，再单击后为不可用，单位为毫米");
 const QString kWholeTip = QStringLiteral("请双击银行进帐单票面，如“记帐”二字周围，单击后不可用，单位为毫米");
-const QString kUnitTip = QStringLiteral("单位为毫米");
-const QString kCountTip = QStringLiteral("单位为个数");
 
 const QColor kPreviewGreen(192, 255, 192);
 const QColor kCoverCyan(192, 255, 255);
@@ -231,15 +230,7 @@ void FrmReckoning::buildWindow()
     control<VbImage>("Img_Format")->setPicture(QPixmap::fromImage(DepositSlipArtwork::NoFeedPicture()));
 
     // Tool tips.
-    control<QWidget>("Frame_loc")->setToolTip(kAdjusterTip);
-    control<QWidget>("Pict_setLoc")->setToolTip(kAdjusterTip);
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "UpDown_up", "UpDown_Left", "UpDown_Between",
-                             "Txt_WUp", "Txt_WLeft", "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setToolTip(kUnitTip);
-    control<QWidget>("Txt_Zs")->setToolTip(kCountTip);
-    control<QWidget>("UpDown_Zs")->setToolTip(kCountTip);
-    for (const char* name : {"Frame_Whole", "Label5", "Label6"})
-        control<QWidget>(name)->setToolTip(kWholeTip);
+    SetAdjusterPanelTips(*this, {.adjuster = kAdjusterTip, .whole = kWholeTip});
 
     // Lists with design items.
     auto* printers = control<VbComboBox>("Com_Printer");
@@ -251,13 +242,8 @@ void FrmReckoning::buildWindow()
     control<VbTextBox>("Txt_NewCheck")->setText(QStringLiteral("华夏银行"));
     control<VbTextBox>("Txt_StartNO")->setText(QStringLiteral("00000000"));
     control<VbTextBox>("Txt_Page")->setText(QStringLiteral("0"));
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "Txt_WUp", "Txt_WLeft"})
-        control<VbTextBox>(name)->setText(QStringLiteral("0"));
 
-    // The template panel is hidden; when shown it covers the printer-type frame.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    panel->setAutoFillBackground(true);
-    panel->setVisible(false);
+    templateActions_->SetUpPanel();
 
     // The left copy is hidden in 通用一, the slip the window opens with; its
     // two account labels stay shown.
@@ -267,11 +253,7 @@ void FrmReckoning::buildWindow()
     // The position adjuster's design states: its editors and spinners are
     // closed until a field or the whole offset is selected; the font-size and
     // characters-per-line rows are hidden.
-    for (const char* name : {"Txt_up", "Txt_Left", "UpDown_up", "UpDown_Left", "Txt_WUp", "Txt_WLeft",
-                             "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setEnabled(false);
-    for (const char* name : {"Lbl_DownMoney", "Txt_Between", "UpDown_Between", "Lbl_Zs", "Txt_Zs", "UpDown_Zs"})
-        control<QWidget>(name)->setVisible(false);
+    SetAdjusterPanelStates(*this);
 
     // The print switches are ticked.
     for (const char* name : {"ChK_LeftDate", "Chk_Date", "Chk_BillClass"})

@@ -13,7 +13,6 @@
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
-#include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/Clock.h"

@@ -3,11 +3,12 @@
 // cannot hold (colours, fonts, tool tips, lists, design states).
 #include "bills/endorsement/FrmCheckBook.h"
 
+#include "bills/common/AdjusterPanelDesign.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateKind.h"
 #include "bills/endorsement/EndorsementArtwork.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
-#include "platform/forms/VbFrame.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
@@ -25,8 +26,6 @@ const QString kPreviewTip = QStringLiteral("双击打开左下角位置调整器
 const QString kAdjusterTip =
     QStringLiteral("请双击所要定位的对象，如被背书人后的绿框，证件名称后面的白框，单击后不可用，单位为毫米");
 const QString kWholeTip = QStringLiteral("请双击背书票面，如“背书人签章”二字周围，单击后不可用，单位为毫米");
-const QString kUnitTip = QStringLiteral("单位为毫米");
-const QString kCountTip = QStringLiteral("单位为个数");
 
 const QColor kPreviewGreen(192, 255, 192);
 
@@ -150,15 +149,8 @@ void FrmCheckBook::buildWindow()
     number->setTransparent(true);
     number->setFontSize(12);
 
-    control<QWidget>("Frame_loc")->setToolTip(kAdjusterTip);
-    control<QWidget>("Pict_setLoc")->setToolTip(kAdjusterTip);
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "UpDown_up", "UpDown_Left", "UpDown_Between",
-                             "Txt_WUp", "Txt_WLeft", "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setToolTip(kUnitTip);
-    control<QWidget>("Txt_Zs")->setToolTip(kCountTip);
-    control<QWidget>("UpDown_Zs")->setToolTip(kCountTip);
-    for (const char* name : {"Frame_Whole", "Label10", "Label6"})
-        control<QWidget>(name)->setToolTip(kWholeTip);
+    SetAdjusterPanelTips(*this,
+                         {.adjuster = kAdjusterTip, .whole = kWholeTip, .wholeLabelNames = {"Label10", "Label6"}});
 
     // Lists with design items.
     auto* printers = control<VbComboBox>("Com_Printer");
@@ -172,19 +164,11 @@ void FrmCheckBook::buildWindow()
 
     // Design texts of the boxes.
     control<VbTextBox>("Txt_NewCheck")->setText(QStringLiteral("中国工商银行"));
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "Txt_WUp", "Txt_WLeft"})
-        control<VbTextBox>(name)->setText(QStringLiteral("0"));
 
-    // The template panel is hidden; when shown it covers the printer-type frame.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    panel->setAutoFillBackground(true);
-    panel->setVisible(false);
+    templateActions_->SetUpPanel();
 
     // The position adjuster's design states: the top and side editors open,
     // the whole-offset editors closed until the whole offset is selected, the
     // font-size / spacing and characters-per-line rows hidden.
-    for (const char* name : {"Txt_WUp", "Txt_WLeft", "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setEnabled(false);
-    for (const char* name : {"Lbl_DownMoney", "Txt_Between", "UpDown_Between", "Lbl_Zs", "Txt_Zs", "UpDown_Zs"})
-        control<QWidget>(name)->setVisible(false);
+    SetAdjusterPanelStates(*this, /*fieldEditorsOpen=*/true);
 }

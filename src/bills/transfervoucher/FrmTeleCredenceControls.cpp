@@ -3,14 +3,15 @@
 // cannot hold (colours, tool tips, lists, design states).
 #include "bills/transfervoucher/FrmTeleCredence.h"
 
+#include "bills/common/AdjusterPanelDesign.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateKind.h"
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
 #include "bills/transfervoucher/TeleCredenceArtwork.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
-#include "platform/forms/VbFrame.h"
 #include "platform/forms/VbImage.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
@@ -31,8 +32,6 @@ constexpr double kClientHeight = 10260;
 const QString kAdjusterTip = QStringLiteral(
     "请双击所要定位的对象，如“汇出行名称”后的绿框，“全称”后面的白框，再单击后为不可用，单位为毫米");
 const QString kWholeTip = QStringLiteral("请双击凭证票面，如“记帐”二字周围，单击后不可用，单位为毫米");
-const QString kUnitTip = QStringLiteral("单位为毫米");
-const QString kCountTip = QStringLiteral("单位为个数");
 
 const QColor kPreviewGreen(192, 255, 192);
 
@@ -180,15 +179,7 @@ void FrmTeleCredence::buildWindow()
         control<VbLabel>(name)->setTransparent(true);
 
     // Tool tips.
-    control<QWidget>("Frame_loc")->setToolTip(kAdjusterTip);
-    control<QWidget>("Pict_setLoc")->setToolTip(kAdjusterTip);
-    for (const char* name : {"Txt_up", "Txt_Left", "Txt_Between", "UpDown_up", "UpDown_Left", "UpDown_Between",
-                             "Txt_WUp", "Txt_WLeft", "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setToolTip(kUnitTip);
-    control<QWidget>("Txt_Zs")->setToolTip(kCountTip);
-    control<QWidget>("UpDown_Zs")->setToolTip(kCountTip);
-    for (const char* name : {"Frame_Whole", "Label5", "Label6"})
-        control<QWidget>(name)->setToolTip(kWholeTip);
+    SetAdjusterPanelTips(*this, {.adjuster = kAdjusterTip, .whole = kWholeTip});
 
     // Lists with design items and design texts.
     auto* printers = control<VbComboBox>("Com_Printer");
@@ -204,19 +195,12 @@ void FrmTeleCredence::buildWindow()
     control<VbTextBox>("Txt_StartNO")->setText(TeleCredenceKind().defaultStartNumber);
     control<VbTextBox>("Txt_Page")->setText(TeleCredenceKind().defaultUsedCount);
 
-    // The template panel is hidden; when shown it covers the printer-type frame.
-    auto* panel = control<VbFrame>("Frame_NewCheck");
-    panel->setAutoFillBackground(true);
-    panel->setVisible(false);
+    templateActions_->SetUpPanel();
 
     // The position adjuster's design states: its editors and spinners are
     // closed until a field or the whole offset is selected; the font-size and
     // characters-per-line rows are hidden.
-    for (const char* name : {"Txt_up", "Txt_Left", "UpDown_up", "UpDown_Left", "Txt_WUp", "Txt_WLeft",
-                             "UpDown_WUp", "UpDown_WLeft"})
-        control<QWidget>(name)->setEnabled(false);
-    for (const char* name : {"Lbl_DownMoney", "Txt_Between", "UpDown_Between", "Lbl_Zs", "Txt_Zs", "UpDown_Zs"})
-        control<QWidget>(name)->setVisible(false);
+    SetAdjusterPanelStates(*this);
 
     // The check boxes' design states: dates in figures and printed, no tick.
     control<VbCheckBox>("ChK_Lower")->setValue(1);
