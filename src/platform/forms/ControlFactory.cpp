@@ -2,6 +2,7 @@
 
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbDatePicker.h"
 #include "platform/forms/VbCommandButton.h"
 #include "platform/forms/VbFlexGrid.h"
 #include "platform/forms/VbFrame.h"
@@ -66,6 +67,8 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
         return Place(new VbUpDown(parent), spec);
     case ControlKind::FlexGrid:
         return Place(new VbFlexGrid(parent), spec);
+    case ControlKind::DatePicker:
+        return Place(new VbDatePicker(parent), spec);
     }
     return nullptr;
 }

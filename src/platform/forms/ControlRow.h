@@ -16,6 +16,7 @@ enum class ControlKind {
     Image,
     UpDown,
     FlexGrid,
+    DatePicker, // date box with a drop-down calendar
 };
 
 struct ControlSpec {

@@ -1,0 +1,126 @@
+#include "FormsTestUtil.h"
+#include "platform/forms/VbDatePicker.h"
+#include "platform/forms/VbForm.h"
+#include "platform/services/Clock.h"
+
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Readable dates in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+
+class DatePickerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        window.resize(400, 300);
+        picker = new VbDatePicker(&window);
+        picker->setTwipsGeometry(150, 150, 1455, 375);
+        QObject::connect(picker, &VbDatePicker::Change, [this] { seen.append(picker->value()); });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override { Clock::SetFixed(QDateTime()); }
+
+    QWidget window;
+    VbDatePicker* picker = nullptr;
+    QList<QDate> seen;
+};
+
+} // namespace
+
+TEST_F(DatePickerTest, StartsOnTodayOfTheClock)
+{
+    EXPECT_EQ(picker->value(), QDate(2024, 3, 5));
+    EXPECT_EQ(picker->year(), 2024);
+    EXPECT_EQ(picker->month(), 3);
+    EXPECT_EQ(picker->day(), 5);
+    EXPECT_TRUE(picker->calendarPopup());
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(DatePickerTest, CodeRaisesChangeAtOnceAndOnlyForAnotherDate)
+{
+    QList<QDate> duringSet;
+    QObject::connect(picker, &VbDatePicker::Change, [&] { duringSet.append(picker->value()); });
+
+    EXPECT_TRUE(picker->setValue(QDate(2023, 12, 31)));
+    ASSERT_EQ(duringSet, QList<QDate>{QDate(2023, 12, 31)}); // raised before setValue returned
+    EXPECT_TRUE(picker->setValue(QDate(2023, 12, 31)));     // the same date: nothing
+    EXPECT_TRUE(picker->setValue(QDate(1601, 1, 1)));
+    EXPECT_TRUE(picker->setValue(QDate(9999, 12, 31)));
+    EXPECT_EQ(seen, (QList<QDate>{QDate(2023, 12, 31), QDate(1601, 1, 1), QDate(9999, 12, 31)}));
+}
+
+TEST_F(DatePickerTest, RefusesInvalidDatesAndDatesOutsideTheRange)
+{
+    for (const QDate& date : {QDate(), QDate(1600, 12, 31), QDate(10000, 1, 1), QDate(2023, 2, 29)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        EXPECT_FALSE(picker->setValue(date));
+        EXPECT_EQ(picker->value(), QDate(2024, 3, 5));
+    }
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(DatePickerTest, TypingAndArrowKeysRaiseChangePerNewDate)
+{
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, QStringLiteral("17"));
+    EXPECT_EQ(picker->value(), QDate(2024, 3, 17));
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->value(), QDate(2024, 3, 18));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), QDate(2024, 3, 18));
+    EXPECT_EQ(seen.value(seen.size() - 2), QDate(2024, 3, 17));
+    for (int i = 1; i < seen.size(); ++i)
+        EXPECT_NE(seen.at(i), seen.at(i - 1)) << "Change without a new date";
+}
+
+TEST_F(DatePickerTest, MovingThroughTheDropDownCalendarRaisesChangePerDate)
+{
+    // A click on the arrow at the right end drops the calendar down.
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Down);
+    QTest::keyClick(days, Qt::Key_Return);
+
+    // Each step through the calendar is a new date of the picker.
+    EXPECT_EQ(picker->value(), QDate(2024, 3, 13));
+    EXPECT_EQ(seen, (QList<QDate>{QDate(2024, 3, 6), QDate(2024, 3, 13)}));
+    EXPECT_FALSE(calendar->window()->isVisible());
+}
+
+TEST_F(DatePickerTest, TheMouseWheelLeavesTheDate)
+{
+    TurnWheel(picker, 3);
+    TurnWheel(picker, -2);
+    EXPECT_EQ(picker->value(), QDate(2024, 3, 5));
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST(DatePickerForm, IsBuiltFromAControlTableRow)
+{
+    Clock::SetFixed(QDateTime(QDate(2025, 11, 5), QTime(8, 0)));
+    VbForm form;
+    form.setClientSizeTwips(6000, 3000);
+    form.buildControls({{QStringLiteral("DTPicker1"), ControlKind::DatePicker, 8280, 360, 1455, 375, QString()}});
+    auto* picker = form.control<VbDatePicker>(QStringLiteral("DTPicker1"));
+    Clock::SetFixed(QDateTime());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->value(), QDate(2025, 11, 5));
+    EXPECT_EQ(picker->leftTwips(), 8280);
+    EXPECT_EQ(picker->widthTwips(), 1455);
+}
