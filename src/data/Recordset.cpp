@@ -7,6 +7,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 QString QuoteName(const QString& name)
@@ -25,20 +27,21 @@ sqlite3* Handle(const std::shared_ptr<DbConnection>& db)
 
 } // namespace
 
-Recordset::Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params)
-    : db_(std::move(db))
+Recordset::Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params,
+                     const QStringList& keep)
+    : db_(std::move(db)), keep_(keep)
 {
     Handle(db_);
     const SimpleSelect select = ParseSimpleSelect(sql);
     if (select.updatable)
-        readKeyset(sql, params, select);
+        readKeyset(params, select);
     else
         readSnapshot(sql, params);
     open_ = true;
     pos_ = 0;
 }
 
-void Recordset::readKeyset(const QString&, const QVariantList& params, const SimpleSelect& select)
+void Recordset::readKeyset(const QVariantList& params, const SimpleSelect& select)
 {
     sqlite3* handle = Handle(db_);
     QString rest = select.rest;
@@ -50,16 +53,19 @@ void Recordset::readKeyset(const QString&, const QVariantList& params, const Sim
         else
             rest += order;
     }
-    const QString keysetSql = QStringLiteral("SELECT %1, rowid FROM %2 %3").arg(select.columns, select.from, rest);
-    SqlStatement statement(handle, keysetSql);
-    statement.bind(params);
-    const int count = statement.columnCount() - 1;
-    for (int i = 0; i < count; ++i) {
-        columns_.append(statement.columnName(i));
-        targets_.append(statement.originName(i));
-    }
-    while (statement.step())
-        rows_.append(Row{statement.value(count).toLongLong(), false});
+    // With "*" the pass reads only the keys and the kept columns (a narrow row
+    // is cheaper to read and to sort); the column names come from the table.
+    // A list of names is read as written, since its aliases may be used in
+    // the where and order by clauses.
+    const bool star = select.columns.trimmed() == QLatin1String("*");
+    QStringList passColumns;
+    if (!star)
+        passColumns << select.columns;
+    passColumns << QStringLiteral("rowid");
+    for (const QString& column : keep_)
+        passColumns << QuoteName(column);
+    SqlStatement statement(handle, QStringLiteral("SELECT %1 FROM %2 %3")
+                                       .arg(passColumns.join(QStringLiteral(", ")), select.from, rest));
 
     // Column affinities, for converting what callers assign.
     const auto info = db_->query(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(select.table)));
@@ -77,17 +83,52 @@ void Recordset::readKeyset(const QString&, const QVariantList& params, const Sim
             affinity = Affinity::Number;
         affinity_.insert(column.value(1).toString().toLower(), affinity);
     }
+    // A double-quoted name the table lacks would be taken for a text.
+    for (const QString& column : keep_) {
+        if (!affinity_.contains(column.toLower()))
+            throw DbError(QStringLiteral("表 %1 中没有列“%2”").arg(select.table, column));
+    }
+    statement.bind(params);
+    int rowidAt = 0;
+    if (star) {
+        const SqlStatement shape(handle, QStringLiteral("SELECT * FROM %1").arg(select.from));
+        for (int i = 0; i < shape.columnCount(); ++i) {
+            columns_.append(shape.columnName(i));
+            targets_.append(shape.originName(i));
+        }
+    } else {
+        rowidAt = statement.columnCount() - 1 - int(keep_.size());
+        for (int i = 0; i < rowidAt; ++i) {
+            columns_.append(statement.columnName(i));
+            targets_.append(statement.originName(i));
+        }
+    }
+    const int keptCount = int(keep_.size());
+    while (statement.step()) {
+        rows_.append(Row{statement.value(rowidAt).toLongLong(), false});
+        for (int k = 0; k < keptCount; ++k)
+            kept_.append(statement.value(rowidAt + 1 + k));
+    }
 
     table_ = select.table;
     rowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(select.columns, select.from);
+    pageSql_ = QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid IN (").arg(select.columns, select.from);
 }
 
 void Recordset::readSnapshot(const QString& sql, const QVariantList& params)
 {
     const auto rows = db_->query(sql, params, &columns_);
+    QList<int> keptAt;
+    for (const QString& column : keep_) {
+        keptAt << columnIndex(column);
+        if (keptAt.last() < 0)
+            throw DbError(QStringLiteral("记录集中没有列“%1”").arg(column));
+    }
     for (int i = 0; i < rows.size(); ++i) {
         snapshot_.append(rows.at(i));
         rows_.append(Row{i, false});
+        for (int at : keptAt)
+            kept_.append(rows.at(i).value(at));
     }
 }
 
@@ -97,6 +138,10 @@ void Recordset::close()
     adding_ = false;
     edits_.clear();
     rows_.clear();
+    deleted_ = 0;
+    kept_.clear();
+    live_.clear();
+    liveStale_ = true;
     snapshot_.clear();
     cachedRowid_ = -1;
 }
@@ -107,12 +152,41 @@ bool Recordset::bof() const { return !open_ || recordCount() == 0; }
 
 int Recordset::recordCount() const
 {
-    if (!open_)
-        return 0;
-    int count = 0;
-    for (const Row& row : rows_)
-        count += row.deleted ? 0 : 1;
-    return count;
+    return open_ ? int(rows_.size()) - deleted_ : 0;
+}
+
+int Recordset::rowIndex(int position) const
+{
+    if (!open_ || position < 0 || position >= recordCount())
+        return -1;
+    if (deleted_ == 0)
+        return position;
+    if (liveStale_) {
+        live_.clear();
+        live_.reserve(recordCount());
+        for (int i = 0; i < rows_.size(); ++i) {
+            if (!rows_[i].deleted)
+                live_.append(i);
+        }
+        liveStale_ = false;
+    }
+    return live_[position];
+}
+
+void Recordset::appendRow(qint64 rowid)
+{
+    rows_.append(Row{rowid, false});
+    kept_.resize(rows_.size() * keep_.size());
+    liveStale_ = true;
+}
+
+void Recordset::markDeleted(int index)
+{
+    if (rows_[index].deleted)
+        return;
+    rows_[index].deleted = true;
+    ++deleted_;
+    liveStale_ = true;
 }
 
 void Recordset::skipDeleted()
@@ -144,10 +218,82 @@ int Recordset::absolutePosition() const
 {
     if (eof() || rows_[pos_].deleted)
         return -1;
+    if (deleted_ == 0)
+        return pos_;
     int index = 0;
     for (int i = 0; i < pos_; ++i)
         index += rows_[i].deleted ? 0 : 1;
     return index;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    if (!open_)
+        return;
+    flushEdit();
+    const int index = rowIndex(position);
+    pos_ = index < 0 ? int(rows_.size()) : index;
+}
+
+QVariant Recordset::keptValue(int position, int keptColumn) const
+{
+    const int index = rowIndex(position);
+    if (index < 0 || keptColumn < 0 || keptColumn >= keep_.size())
+        throw DbError(QStringLiteral("记录集中没有第 %1 条记录的保留列 %2").arg(position).arg(keptColumn));
+    return kept_[index * keep_.size() + keptColumn];
+}
+
+QList<QVariantList> Recordset::readRows(int first, int count) const
+{
+    QList<QVariantList> out;
+    if (!open_ || first < 0 || count <= 0 || first >= recordCount())
+        return out;
+    const int end = int(std::min<qint64>(qint64(first) + count, recordCount()));
+    const int width = int(columns_.size());
+    const QVariantList nulls(width);
+    out.reserve(end - first);
+    for (int pageStart = first; pageStart < end; pageStart += kPageRows) {
+        const int pageEnd = std::min(end, pageStart + kPageRows);
+        QVector<int> indexes;
+        QVariantList rowids;
+        for (int p = pageStart; p < pageEnd; ++p) {
+            const int index = rowIndex(p);
+            indexes.append(index);
+            if (!table_.isEmpty() && !(adding_ && index == pos_))
+                rowids.append(rows_[index].rowid);
+        }
+        QHash<qint64, QVariantList> found;
+        if (!rowids.isEmpty()) {
+            QString sql = pageSql_;
+            for (int i = 0; i < rowids.size(); ++i)
+                sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+            sql += QLatin1Char(')');
+            SqlStatement statement(Handle(db_), sql);
+            statement.bind(rowids);
+            while (statement.step()) {
+                QVariantList values;
+                values.reserve(width);
+                for (int c = 0; c < width; ++c)
+                    values.append(statement.value(c));
+                found.insert(statement.value(width).toLongLong(), values);
+            }
+        }
+        for (int index : indexes) {
+            QVariantList values;
+            if (table_.isEmpty())
+                values = snapshot_[rows_[index].rowid];
+            else if (!(adding_ && index == pos_))
+                values = found.value(rows_[index].rowid, nulls); // deleted elsewhere: Null
+            else
+                values = nulls;
+            if (index == pos_) {
+                for (auto edit = edits_.constBegin(); edit != edits_.constEnd(); ++edit)
+                    values[edit.key()] = edit.value();
+            }
+            out.append(values);
+        }
+    }
+    return out;
 }
 
 int Recordset::columnIndex(const QString& column) const
@@ -266,7 +412,7 @@ void Recordset::addNew()
     requireUpdatable();
     flushEdit();
     posBeforeAdd_ = pos_;
-    rows_.append(Row{0, false});
+    appendRow(0);
     pos_ = int(rows_.size()) - 1;
     adding_ = true;
     edits_.clear();
@@ -300,6 +446,7 @@ void Recordset::update()
         rows_[pos_].rowid = sqlite3_last_insert_rowid(handle);
         adding_ = false;
         edits_.clear();
+        rereadKept(pos_);
         return;
     }
     QStringList sets;
@@ -311,6 +458,22 @@ void Recordset::update()
                  values);
     if (sqlite3_changes(handle) == 0)
         throw DbError(QStringLiteral("要更新的记录已不存在"));
+    rereadKept(pos_);
+}
+
+// One statement for the kept values of a row just written.
+void Recordset::rereadKept(int index)
+{
+    if (keep_.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& column : keep_)
+        names << QuoteName(column);
+    const auto rows = db_->query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                     .arg(names.join(QStringLiteral(", ")), QuoteName(table_)),
+                                 {rows_[index].rowid});
+    for (int k = 0; k < keep_.size(); ++k)
+        kept_[index * keep_.size() + k] = rows.isEmpty() ? QVariant() : rows.first().value(k);
 }
 
 void Recordset::flushEdit()
@@ -323,6 +486,8 @@ void Recordset::cancelUpdate()
 {
     if (adding_) {
         rows_.removeLast();
+        kept_.resize(rows_.size() * keep_.size());
+        liveStale_ = true;
         pos_ = posBeforeAdd_;
         adding_ = false;
     }
@@ -337,9 +502,9 @@ void Recordset::deleteCurrent()
     if (adding_) {
         // A new row that was never written: nothing to delete in the file.
         adding_ = false;
-        rows_[pos_].deleted = true;
+        markDeleted(pos_);
         return;
     }
     db_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteName(table_)), {rows_[pos_].rowid});
-    rows_[pos_].deleted = true;
+    markDeleted(pos_);
 }
