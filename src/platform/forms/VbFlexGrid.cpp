@@ -1,17 +1,20 @@
 #include "platform/forms/VbFlexGrid.h"
 
+#include "platform/forms/FlexGridModel.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbClickFilter.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 
-VbFlexGrid::VbFlexGrid(QWidget* parent) : QTableWidget(parent), VbControl(this)
+VbFlexGrid::VbFlexGrid(QWidget* parent) : QTableView(parent), VbControl(this), model_(new FlexGridModel(this))
 {
+    setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(TwipsToPixels(960));
     verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -22,11 +25,10 @@ VbFlexGrid::VbFlexGrid(QWidget* parent) : QTableWidget(parent), VbControl(this)
     viewport()->installEventFilter(this);
     auto* clicks = new VbClickFilter(viewport());
     connect(clicks, &VbClickFilter::clicked, this, &VbFlexGrid::Click);
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int currentRow, int, int, int) {
-                if (currentRow >= 0)
-                    row_ = currentRow;
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            row_ = current.row();
+    });
 }
 
 // The press picks the row before the release raises Click.
@@ -38,104 +40,66 @@ bool VbFlexGrid::eventFilter(QObject* object, QEvent* event)
         if (mouse->button() == Qt::LeftButton && index.isValid())
             setRow(index.row());
     }
-    return QTableWidget::eventFilter(object, event);
+    return QTableView::eventFilter(object, event);
 }
+
+int VbFlexGrid::rows() const { return model_->rowCount(); }
+
+int VbFlexGrid::cols() const { return model_->columnCount(); }
 
 void VbFlexGrid::setRows(int rows)
 {
-    setRowCount(rows > 0 ? rows : 0);
-    if (row_ >= rowCount())
-        row_ = rowCount() > 0 ? rowCount() - 1 : 0;
-    fillCells();
+    model_->setRows(rows);
+    if (row_ >= model_->rowCount())
+        row_ = model_->rowCount() > 0 ? model_->rowCount() - 1 : 0;
 }
 
-void VbFlexGrid::setCols(int cols)
-{
-    setColumnCount(cols > 0 ? cols : 0);
-    while (colAlignment_.size() < columnCount())
-        colAlignment_.append(Qt::AlignLeft | Qt::AlignVCenter);
-    fillCells();
-}
+void VbFlexGrid::setCols(int cols) { model_->setCols(cols); }
 
-void VbFlexGrid::setFixedCols(int fixedCols)
-{
-    fixedCols_ = fixedCols > 0 ? fixedCols : 0;
-    fillCells();
-}
+void VbFlexGrid::setFixedCols(int fixedCols) { model_->setFixedCols(fixedCols); }
 
-void VbFlexGrid::styleCell(QTableWidgetItem* item, int row, int col) const
-{
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    // A column's alignment holds for its header cell too.
-    item->setTextAlignment(colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
-    if (isFixed(row, col)) {
-        item->setBackground(palette().button());
-        item->setForeground(palette().buttonText());
-    } else {
-        item->setData(Qt::BackgroundRole, QVariant());
-        item->setData(Qt::ForegroundRole, QVariant());
-    }
-}
+QString VbFlexGrid::textMatrix(int row, int col) const { return model_->text(row, col); }
 
-// Every cell holds an item, so that each is drawn and read the same way.
-void VbFlexGrid::fillCells()
-{
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* cell = item(r, c);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                setItem(r, c, cell);
-            }
-            styleCell(cell, r, c);
-        }
-    }
-}
+void VbFlexGrid::setTextMatrix(int row, int col, const QString& text) { model_->setText(row, col, text); }
 
-QString VbFlexGrid::textMatrix(int row, int col) const
-{
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->text() : QString();
-}
-
-void VbFlexGrid::setTextMatrix(int row, int col, const QString& text)
-{
-    QTableWidgetItem* cell = item(row, col);
-    if (cell)
-        cell->setText(text);
-}
+QList<QStringList> VbFlexGrid::rowTexts(int first, int count) const { return model_->rowTexts(first, count); }
 
 void VbFlexGrid::setColWidthTwips(int col, double twips)
 {
-    if (col >= 0 && col < columnCount())
+    if (col >= 0 && col < cols())
         setColumnWidth(col, TwipsToPixels(twips));
 }
 
-void VbFlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+void VbFlexGrid::setColAlignment(int col, Qt::Alignment alignment) { model_->setColAlignment(col, alignment); }
+
+Qt::Alignment VbFlexGrid::colAlignment(int col) const { return model_->colAlignment(col); }
+
+void VbFlexGrid::setRowSource(std::shared_ptr<FlexGridRowSource> source)
 {
-    if (col < 0 || col >= columnCount())
-        return;
-    colAlignment_[col] = alignment;
-    for (int r = 0; r < rowCount(); ++r) {
-        if (QTableWidgetItem* cell = item(r, col))
-            styleCell(cell, r, col);
-    }
+    model_->setRowSource(std::move(source));
+    if (row_ >= rows())
+        row_ = rows() > 0 ? rows() - 1 : 0;
 }
+
+bool VbFlexGrid::hasRowSource() const { return model_->hasRowSource(); }
 
 void VbFlexGrid::setRow(int row)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rows())
         return;
     row_ = row;
-    setCurrentCell(row, currentColumn() >= 0 ? currentColumn() : 0);
+    const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+    setCurrentIndex(model_->index(row, col));
 }
 
-void VbFlexGrid::clear()
+void VbFlexGrid::clear() { model_->clearTexts(); }
+
+QRect VbFlexGrid::cellRect(int row, int col)
 {
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            if (QTableWidgetItem* cell = item(r, c))
-                cell->setText(QString());
-        }
-    }
+    const QModelIndex cell = model_->index(row, col);
+    if (!cell.isValid())
+        return {};
+    executeDelayedItemsLayout(); // the scroll range of rows just added
+    scrollTo(cell);
+    return visualRect(cell);
 }

@@ -24,8 +24,7 @@ protected:
     }
     void clickRow(int row)
     {
-        const QRect cell = grid->visualItemRect(grid->item(row, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, 1).center());
     }
 
     QWidget window;
@@ -69,6 +68,9 @@ TEST_F(FlexGridTest, CellsTextsAndClear)
     grid->setColWidthTwips(0, 1500);
     EXPECT_EQ(grid->columnWidth(0), 100);
     grid->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(grid->item(2, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(grid->item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << "the header follows its column";
+    const auto shownAlignment = [&](int row, int col) {
+        return grid->model()->index(row, col).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+    EXPECT_EQ(shownAlignment(2, 1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(shownAlignment(0, 1), Qt::AlignRight | Qt::AlignVCenter) << "the header follows its column";
 }
