@@ -357,9 +357,10 @@ QVariant Recordset::field(const QString& column) const
     return cachedValues_.value(index);
 }
 
-QString Recordset::text(const QString& column) const
+QString Recordset::text(const QString& column) const { return ValueText(field(column)); }
+
+QString Recordset::ValueText(const QVariant& value)
 {
-    const QVariant value = field(column);
     if (!value.isValid() || value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double)

@@ -75,6 +75,7 @@ public:
     // The value as text: Null gives an empty text, numbers are written the
     // VB way (NumberText).
     QString text(const QString& column) const;
+    static QString ValueText(const QVariant& value); // the same for any value
     // Into the edit buffer. A text put into a number column must pass the
     // number test (IsNumeric; an empty text is no number, a null QVariant
     // stores Null); a number put into a text column is stored as NumberText.
