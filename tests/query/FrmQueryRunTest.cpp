@@ -149,26 +149,6 @@ TEST_P(QueryEveryKind, EachFilterFindsItsRowsCountAndTotal)
 INSTANTIATE_TEST_SUITE_P(Kinds, QueryEveryKind, ::testing::Values(kCheque, kSlip, kVoucher, kEndorsement),
                          [](const auto& info) { return std::to_string(info.index); });
 
-// The grid columns of each kind, typed from the window's description.
-struct Layout {
-    QString kind;
-    QStringList header;
-};
-const QList<Layout> kLayouts = {
-    {kCheque,
-     {"开户银行", "支票类型", "出票人帐号", "号码", "附加信息", "日期", "票面收款人", "存根收款人", "金额", "用途", "备注",
-      "操作员", "序号"}},
-    {kSlip,
-     {"开户银行", "类型", "日期", "出票人全称", "出票人帐号", "出票人开户银行", "收款人全称", "收款人帐号",
-      "收款人开户银行", "金额", "票据种类", "票据张数", "号码", "备注", "操作员", "序号"}},
-    {kVoucher,
-     {"开户银行", "号码", "类型", "日期", "汇款人全称", "汇款人帐号", "汇出地点", "汇出行名称", "收款人全称", "收款人帐号",
-      "汇入地点", "汇入行名称", "金额", "支付密码", "用途", "操作员", "序号"}},
-    {kEndorsement,
-     {"开户银行", "支票类型", "左被背书人", "左身份证", "左备注", "日期", "右背书人", "右身份证", "右备注", "右日期",
-      "操作员", "序号"}},
-};
-
 // What a cell of a fixture record shows.
 QString Expected(const QString& column, const Record& r)
 {
@@ -190,7 +170,7 @@ QString Expected(const QString& column, const Record& r)
 TEST_F(QueryRun, EachKindsGridCellByCell)
 {
     open();
-    for (const Layout& layout : kLayouts) {
+    for (const Layout& layout : TypedLayouts()) {
         SCOPED_TRACE(layout.kind.toStdString());
         setKind(layout.kind);
         query();

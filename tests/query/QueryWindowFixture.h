@@ -129,6 +129,30 @@ inline void InsertRecord(DbConnection& db, const TableColumns& t, const Record& 
                values);
 }
 
+// The grid columns of each kind, typed from the window's description.
+struct Layout {
+    QString kind;
+    QStringList header;
+};
+inline const QList<Layout>& TypedLayouts()
+{
+    static const QList<Layout> layouts = {
+    {kCheque,
+     {"开户银行", "支票类型", "出票人帐号", "号码", "附加信息", "日期", "票面收款人", "存根收款人", "金额", "用途", "备注",
+      "操作员", "序号"}},
+    {kSlip,
+     {"开户银行", "类型", "日期", "出票人全称", "出票人帐号", "出票人开户银行", "收款人全称", "收款人帐号",
+      "收款人开户银行", "金额", "票据种类", "票据张数", "号码", "备注", "操作员", "序号"}},
+    {kVoucher,
+     {"开户银行", "号码", "类型", "日期", "汇款人全称", "汇款人帐号", "汇出地点", "汇出行名称", "收款人全称", "收款人帐号",
+      "汇入地点", "汇入行名称", "金额", "支付密码", "用途", "操作员", "序号"}},
+    {kEndorsement,
+     {"开户银行", "支票类型", "左被背书人", "左身份证", "左备注", "日期", "右背书人", "右身份证", "右备注", "右日期",
+      "操作员", "序号"}},
+    };
+    return layouts;
+}
+
 inline QString TableOf(const QString& kind) { return FindRecordKind(kind)->table; }
 
 class QueryWindowTest : public ::testing::Test {
