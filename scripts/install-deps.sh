@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6printsupport6 libgl-dev
+  qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   libsodium-dev
   libxlsxwriter-dev

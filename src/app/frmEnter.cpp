@@ -5,11 +5,13 @@
 #include "data/ModulePubvar.h"
 #include "masterdata/UserPasswords.h"
 #include "data/Recordset.h"
+#include "data/VbText.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
+#include "tools/DatabaseFiles.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -65,6 +67,8 @@ frmEnter::frmEnter(QWidget* parent)
 
 void frmEnter::Form_Load()
 {
+    // Copies an interrupted restore left beside the database go first.
+    DatabaseFiles::RemoveLeftovers(Settings::DatabasePath());
     try {
         ModulePubvar::DbConnection = OpenDatabaseConnection();
     } catch (const std::exception&) {
@@ -73,37 +77,52 @@ void frmEnter::Form_Load()
     }
 }
 
-bool frmEnter::credentialsMatch()
+std::optional<QString> frmEnter::matchingUser()
 {
-    // The name is compared ignoring letter case (the column's collation); the
-    // password is checked against each matching row's stored hash.
-    auto rs = RunSql(QStringLiteral("select * from userMin where 用户名=?"), {Txt_User->text()});
+    // Names match as the users window compares them (letter case and outer
+    // blanks aside); the password is compared without its outer blanks, as
+    // the users window stores it. Every failed attempt pays for at least one
+    // hash check, so the time taken does not tell whether a name exists.
+    auto rs = RunSql(QStringLiteral("select * from userMin"));
     if (!rs)
-        return false;
-    const QString typed = Txt_Password->text();
+        return std::nullopt;
+    const QString typedName = Txt_User->text();
+    const QString typedPassword = TrimBlanks(Txt_Password->text());
+    bool checked = false;
     try {
-        for (; !rs->eof(); rs->moveNext())
-            if (UserPasswords::PasswordMatches(typed, rs->text(QStringLiteral("密码"))))
-                return true;
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString name = rs->text(QStringLiteral("用户名"));
+            if (!UserPasswords::SameUserName(name, typedName))
+                continue;
+            const QString stored = rs->text(QStringLiteral("密码"));
+            checked = checked || !stored.isEmpty();
+            if (UserPasswords::PasswordMatches(typedPassword, stored))
+                return name;
+        }
     } catch (const std::exception& e) {
         // A users table that cannot be read (a damaged or foreign file) is
         // reported the way RunSql reports a failed query; the login fails.
         MsgBox(QStringLiteral("查询错误：") + QString::fromUtf8(e.what()), MsgButtons::OkOnly, MsgIcon::None,
                AppTitle());
     }
-    return false;
+    if (!checked)
+        UserPasswords::SpendOneCheck(typedPassword);
+    return std::nullopt;
 }
 
 void frmEnter::Lbl_Login_Click()
 {
-    if (!credentialsMatch()) {
+    const std::optional<QString> user = matchingUser();
+    if (!user) {
         MsgBox(QStringLiteral("用户名或密码不正确!请重新输入。默认用户名：admin;密码：%1")
                    .arg(Settings::DefaultAdminPassword()),
                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("登录"));
         Txt_User->setFocusToBox();
         return;
     }
-    ModulePubvar::CurrentUser = Txt_User->text();
+    // The name as stored: the status bar and the print log know one
+    // operator by one name, however it was typed.
+    ModulePubvar::CurrentUser = *user;
     emit loggedIn();
     Unload();
 }

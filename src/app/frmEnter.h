@@ -2,6 +2,8 @@
 // The login window: a borderless panel that the operator drags with the mouse.
 #include "platform/forms/VbForm.h"
 
+#include <optional>
+
 class VbTextBox;
 class VbLabel;
 
@@ -33,7 +35,9 @@ protected:
 
 private:
     void Form_Load();
-    bool credentialsMatch();
+    // The stored spelling of the user the boxes name, when the password is
+    // that user's; nothing otherwise.
+    std::optional<QString> matchingUser();
 
     QPixmap artwork_;
     bool dragging_ = false;

@@ -2,8 +2,11 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "bills/FormKinds.h"
+#include "platform/services/QtTranslation.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -12,6 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallTemplateSeeder();
+    // The standard printer, page and file dialogs speak Chinese like the rest.
+    InstallQtTranslation();
 
     std::unique_ptr<frmMain> mainWindow;
     frmEnter login;
@@ -25,5 +31,10 @@ int main(int argc, char** argv)
             QApplication::quit();
     });
     login.show();
+    // For measuring start-up from outside: with BILLPRINT_QUIT_WHEN_SHOWN set,
+    // the program ends as soon as the login window is up and the events its
+    // showing raised are handled.
+    if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

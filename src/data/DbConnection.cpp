@@ -4,7 +4,14 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,12 +74,25 @@ std::shared_ptr<DbConnection> DbConnection::open(const QString& path, const QStr
 
 std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QString& key)
 {
-    if (QFileInfo::exists(path))
-        throw DbError(QStringLiteral("文件已存在：%1").arg(path));
-    auto connection = openHandle(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Write the (encrypted) first page at once, so the new file is never empty.
-    connection->execute(QStringLiteral("PRAGMA user_version = 1"));
-    return connection;
+    // The file is made here, readable and writable by its owner only, before
+    // the engine opens it (the engine would make it readable by everyone);
+    // its journals take the same mode from it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            throw DbError(QStringLiteral("文件已存在：%1").arg(path));
+        throw DbError(QStringLiteral("无法创建数据库文件 %1：%2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    ::close(fd);
+    try {
+        auto connection = openHandle(path, key, SQLITE_OPEN_READWRITE);
+        // Write the (encrypted) first page at once, so the new file is never empty.
+        connection->execute(QStringLiteral("PRAGMA user_version = 1"));
+        return connection;
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
 }
 
 DbConnection::~DbConnection() { close(); }

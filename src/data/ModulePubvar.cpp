@@ -1,5 +1,6 @@
 #include "data/ModulePubvar.h"
 
+#include "data/DatabaseUpgrade.h"
 #include "data/DbConnection.h"
 #include "data/Recordset.h"
 #include "data/VbText.h"
@@ -29,7 +30,9 @@ void FillMoneyUnitChars()
 
 std::shared_ptr<DbConnection> OpenDatabaseConnection()
 {
-    return DbConnection::open(Settings::DatabasePath(), Settings::DatabaseKey());
+    auto db = DbConnection::open(Settings::DatabasePath(), Settings::DatabaseKey());
+    DatabaseUpgrade::Run(*db);
+    return db;
 }
 
 namespace {

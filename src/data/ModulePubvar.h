@@ -20,7 +20,8 @@ void FillMoneyUnitChars();
 } // namespace ModulePubvar
 
 // Opens lib/ri2006.mdb of the program folder with the configured key
-// (Settings::DatabasePath(), Settings::DatabaseKey()); throws DbError.
+// (Settings::DatabasePath(), Settings::DatabaseKey()) and brings it up to date
+// (DatabaseUpgrade::Run); throws DbError.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 
 // Runs one SQL text on the program's connection. A text whose first

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ bool Ready()
     static const bool ready = sodium_init() >= 0;
     return ready;
 }
+
+std::atomic<quint64> g_verifications{0};
 } // namespace
 
 QString HashPassword(const QString& clearText)
@@ -38,5 +41,8 @@ bool VerifyPassword(const QString& clearText, const QString& hash)
     char buffer[crypto_pwhash_STRBYTES] = {};
     std::memcpy(buffer, stored.constData(), size_t(stored.size()));
     const QByteArray clear = clearText.toUtf8();
+    ++g_verifications;
     return crypto_pwhash_str_verify(buffer, clear.constData(), static_cast<unsigned long long>(clear.size())) == 0;
 }
+
+quint64 PasswordVerificationCount() { return g_verifications.load(); }

@@ -9,3 +9,7 @@ QString HashPassword(const QString& clearText);
 // True when the clear text matches the hash. False for an empty or malformed
 // hash; never throws. Letter case is significant.
 bool VerifyPassword(const QString& clearText, const QString& hash);
+// How many hash verifications VerifyPassword has run in this process (a
+// malformed or empty hash runs none). The login's tests watch it to see that
+// every failed attempt pays for one.
+quint64 PasswordVerificationCount();

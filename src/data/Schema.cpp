@@ -3,103 +3,298 @@
 #include "data/DbConnection.h"
 #include "data/PasswordHash.h"
 
-#include <QStringList>
+#include <QSet>
 
 namespace {
 
-// Text keys that the windows look up through SQL compare without letter case.
-const char* const kMasterTables[] = {
-    R"(CREATE TABLE userMin (
-        编号 INTEGER PRIMARY KEY AUTOINCREMENT,
-        用户名 TEXT COLLATE NOCASE,
-        密码 TEXT))",
-    R"(CREATE TABLE payee (
-        编号 INTEGER PRIMARY KEY AUTOINCREMENT,
-        收款人帐号 TEXT COLLATE NOCASE,
-        收款人开户银行 TEXT COLLATE NOCASE,
-        收款人全称 TEXT COLLATE NOCASE,
-        收款人简称 TEXT,
-        身份证 TEXT,
-        地址 TEXT,
-        备注 TEXT))",
-    R"(CREATE TABLE purpose (
-        编号 INTEGER PRIMARY KEY AUTOINCREMENT,
-        用途 TEXT COLLATE NOCASE))",
-    R"(CREATE TABLE BillClass (
-        编号 INTEGER PRIMARY KEY AUTOINCREMENT,
-        票据种类 TEXT COLLATE NOCASE))",
-    // One printed-record row per logged cheque print.
-    R"(CREATE TABLE checkinfo (
-        号码 TEXT,
-        出票人帐号 TEXT,
-        附加信息 TEXT,
-        开户银行 TEXT,
-        支票类型 TEXT,
-        日期 TEXT,
-        票面收款人 TEXT,
-        存根收款人 TEXT,
-        金额 REAL,
-        用途 TEXT,
-        操作员 TEXT,
-        备注 TEXT,
-        序号 INTEGER PRIMARY KEY AUTOINCREMENT))",
-};
+const QString kNoCase = QStringLiteral(" TEXT COLLATE NOCASE");
+const QString kText = QStringLiteral(" TEXT");
+const QString kReal = QStringLiteral(" REAL");
+const QString kCounter = QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
 
-// The cheque template record: the key, the placements (REAL), the numbering and
-// state columns (TEXT, leading zeros kept), then the two adjuster-only columns.
-QString CheckFormatTable()
+QStringList Typed(const QStringList& names, const QString& type)
 {
-    const QStringList placementsA = {
-        QStringLiteral("支票整体与上"), QStringLiteral("支票整体与左"),
-        QStringLiteral("附加信息与上"), QStringLiteral("附加信息与左"),
-        QStringLiteral("附加信息第二行与上"), QStringLiteral("附加信息第二行与左"),
-        QStringLiteral("附加信息第三行与上"), QStringLiteral("附加信息第三行与左"),
-        QStringLiteral("存根日期与上"), QStringLiteral("存根年与左"),
-        QStringLiteral("存根月与左"), QStringLiteral("存根日与左"),
-        QStringLiteral("存根收款人与上"), QStringLiteral("存根收款人与左"),
-        QStringLiteral("存根收款人字体大小"), QStringLiteral("存根收款人每行字数"),
-        QStringLiteral("存根金额与上"), QStringLiteral("存根金额与左"),
-        QStringLiteral("存根用途与上"), QStringLiteral("存根用途与左"),
-        QStringLiteral("票面日期与上"), QStringLiteral("票面年与左"),
-        QStringLiteral("票面月与左"), QStringLiteral("票面日与左"),
-        QStringLiteral("票面收款人与上"), QStringLiteral("票面收款人与左"),
-        QStringLiteral("票面付款行名称与上"), QStringLiteral("票面付款行名称与左"),
-        QStringLiteral("票面出票人帐号与上"), QStringLiteral("票面出票人帐号与左"),
-        QStringLiteral("票面大写金额与上"), QStringLiteral("票面大写金额与左"),
-        QStringLiteral("票面大写金额字体大小"), QStringLiteral("票面大写金额每行字数"),
-        QStringLiteral("票面小写金额与上"), QStringLiteral("票面小写金额与左"),
-        QStringLiteral("小写金额字符间距"),
-        QStringLiteral("票面用途与上"), QStringLiteral("票面用途与左"),
-        QStringLiteral("支票密码与上"), QStringLiteral("支票密码与左"),
-        QStringLiteral("支票密码间距"), QStringLiteral("支票密码字体大小"),
+    QStringList out;
+    for (const QString& n : names)
+        out << n + type;
+    return out;
+}
+
+// Placement columns written as "field:suffix,suffix ...": 出票人全称:与上,与左
+// gives 出票人全称与上 and 出票人全称与左.
+QStringList Placements(const QString& prefix, const QStringList& fields)
+{
+    QStringList out;
+    for (const QString& field : fields) {
+        const QString name = field.section(QLatin1Char(':'), 0, 0);
+        for (const QString& suffix : field.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            out << prefix + name + suffix;
+    }
+    return out;
+}
+
+QStringList Words(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+TableSchema MasterTable(const char* name, const char* columns)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(columns).split(QLatin1Char(',')), false};
+}
+
+// The cheque template: key, placements, numbering and state, then the two
+// columns only the position adjuster writes.
+TableSchema CheckFormat()
+{
+    const QStringList placements = Words(
+        "支票整体与上 支票整体与左 附加信息与上 附加信息与左 附加信息第二行与上 附加信息第二行与左 "
+        "附加信息第三行与上 附加信息第三行与左 存根日期与上 存根年与左 存根月与左 存根日与左 "
+        "存根收款人与上 存根收款人与左 存根收款人字体大小 存根收款人每行字数 存根金额与上 存根金额与左 "
+        "存根用途与上 存根用途与左 票面日期与上 票面年与左 票面月与左 票面日与左 票面收款人与上 "
+        "票面收款人与左 票面付款行名称与上 票面付款行名称与左 票面出票人帐号与上 票面出票人帐号与左 "
+        "票面大写金额与上 票面大写金额与左 票面大写金额字体大小 票面大写金额每行字数 票面小写金额与上 "
+        "票面小写金额与左 小写金额字符间距 票面用途与上 票面用途与左 支票密码与上 支票密码与左 "
+        "支票密码间距 支票密码字体大小");
+    return {QStringLiteral("checkformat"),
+            QStringList{QStringLiteral("开户银行和支票类型") + kNoCase} + Typed(placements, kReal)
+                + Typed(Words("打印机类型 状态 支票起始编号 已用张数"), kText)
+                + Typed(Words("票面付款行名称字体大小 票面付款行名称每行字数"), kReal),
+            false};
+}
+
+TableSchema CheckInfo()
+{
+    return {QStringLiteral("checkinfo"),
+            Typed(Words("号码 出票人帐号 附加信息 开户银行 支票类型 日期 票面收款人 存根收款人"), kText)
+                + QStringList{QStringLiteral("金额") + kReal}
+                + Typed(Words("用途 操作员 备注"), kText) + QStringList{QStringLiteral("序号") + kCounter},
+            false};
+}
+
+// The deposit slip: 74 placement columns of both copies.
+TableSchema Reckoning()
+{
+    const QStringList left = Placements(QStringLiteral("左联"), Words(
+        "日期:与上 年:与左 月:与左 日:与左 出票人全称:与上,与左,字体大小,每行字数 出票人帐号:与上,与左 "
+        "出票人开户银行:与上,与左,字体大小,每行字数 人民币小写:与上,与左,间距 "
+        "收款人全称:与上,与左,字体大小,每行字数 收款人帐号:与上,与左 收款人开户银行:与上,与左,字体大小,每行字数 "
+        "票据种类:与上,与左 票据张数:与上,与左 票据号码:与上,与左"));
+    const QStringList right = Placements(QStringLiteral("右联"), Words(
+        "日期:与上 年:与左 月:与左 日:与左 出票人全称:与上,与左,字体大小,每行字数 出票人帐号:与上,与左 "
+        "出票人开户银行:与上,与左,字体大小,每行字数 收款人全称:与上,与左,字体大小,每行字数 收款人帐号:与上,与左 "
+        "收款人开户银行:与上,与左,字体大小,每行字数 人民币大写:与上,与左,字体大小,每行字数 "
+        "人民币小写:与上,与左,间距 票据种类:与上,与左 票据张数:与上,与左 票据号码:与上,与左 备注:与上,与左"));
+    return {QStringLiteral("Reckoning"),
+            QStringList{QStringLiteral("开户银行") + kNoCase}
+                + Typed(Words("整体与上 整体与左") + left + right, kReal)
+                + Typed(Words("打印机类型 状态 起始编号 已用张数"), kText),
+            true};
+}
+
+TableSchema ReckoningInfo()
+{
+    return {QStringLiteral("ReckoningInfo"),
+            Typed(Words("开户银行 类型 日期 出票人全称 出票人帐号 出票人开户银行 收款人全称 收款人帐号 收款人开户银行"),
+                  kText)
+                + QStringList{QStringLiteral("金额") + kReal}
+                + Typed(Words("票据种类 票据张数 号码 备注 操作员"), kText)
+                + QStringList{QStringLiteral("序号") + kCounter},
+            true};
+}
+
+// The transfer voucher: the whole offset and 51 placement columns.
+TableSchema TelCredence()
+{
+    const QStringList layout = Placements(QString(), Words(
+        "整体:与上,与左 普通:与上,与左 加急:与上,与左 日期:与上 年:与左 月:与左 日:与左 "
+        "汇款人全称:与上,与左,字体大小,每行字数 汇款人帐号:与上,与左 汇出地点省:与上,与左 "
+        "汇出地点县:与上,与左,字体大小,每行字数 汇出银行名称:与上,与左,字体大小,每行字数 "
+        "收款人全称:与上,与左,字体大小,每行字数 收款人帐号:与上,与左 汇入地点省:与上,与左 "
+        "汇入地点县:与上,与左,字体大小,每行字数 汇入银行名称:与上,与左,字体大小,每行字数 "
+        "人民币大写:与上,与左,字体大小,每行字数 人民币小写:与上,与左,间距 支付密码:与上,与左 "
+        "附加信息及用途:与上,与左"));
+    return {QStringLiteral("TelCredence"),
+            QStringList{QStringLiteral("开户银行") + kNoCase} + Typed(layout, kReal)
+                + Typed(Words("打印机类型 状态 起始编号 已用张数"), kText),
+            true};
+}
+
+TableSchema TelCredenceInfo()
+{
+    return {QStringLiteral("TelCredenceInfo"),
+            Typed(Words("开户银行 号码 类型 日期 汇款人全称 汇款人帐号 汇出地点 汇出行名称 收款人全称 收款人帐号 "
+                        "汇入地点 汇入行名称"),
+                  kText)
+                + QStringList{QStringLiteral("金额") + kReal} + Typed(Words("支付密码 用途 操作员"), kText)
+                + QStringList{QStringLiteral("序号") + kCounter},
+            true};
+}
+
+// The endorsement: the whole offset and 37 placement columns of both blocks
+// and the identity document.
+TableSchema CheckBook()
+{
+    const char* block = "被背书人:与上,与左 身份证:与上,与左 备注1:与上,与左 备注2:与上,与左 备注3:与上,与左 "
+                        "日期:与上 年:与左 月:与左 日:与左";
+    const QStringList layout = Words("整体与上 整体与左") + Placements(QStringLiteral("左"), Words(block))
+        + Placements(QStringLiteral("右"), Words(block))
+        + Placements(QString(), Words("证件名称:与上,与左 发证机关:与上,与左,字体大小,每行字数 证件号码:与上,与左,间距"));
+    return {QStringLiteral("CheckBook"),
+            QStringList{QStringLiteral("开户银行和支票类型") + kNoCase} + Typed(layout, kReal)
+                + Typed(Words("打印机类型 状态"), kText),
+            true};
+}
+
+TableSchema CheckBookInfo()
+{
+    return {QStringLiteral("CheckBookInfo"),
+            QStringList{QStringLiteral("序号") + kCounter}
+                + Typed(Words("开户银行 支票类型 左被背书人 左身份证 左备注 日期 右背书人 右身份证 右备注 右日期 "
+                              "证件名称 发证机关 证件号码 操作员"),
+                        kText),
+            true};
+}
+
+QList<TableSchema> MakeTables()
+{
+    QList<TableSchema> tables = {
+        MasterTable("userMin", "编号 INTEGER PRIMARY KEY AUTOINCREMENT,用户名 TEXT COLLATE NOCASE,密码 TEXT"),
+        MasterTable("payee", "编号 INTEGER PRIMARY KEY AUTOINCREMENT,收款人帐号 TEXT COLLATE NOCASE,"
+                             "收款人开户银行 TEXT COLLATE NOCASE,收款人全称 TEXT COLLATE NOCASE,收款人简称 TEXT,"
+                             "身份证 TEXT,地址 TEXT,备注 TEXT"),
+        MasterTable("purpose", "编号 INTEGER PRIMARY KEY AUTOINCREMENT,用途 TEXT COLLATE NOCASE"),
+        MasterTable("BillClass", "编号 INTEGER PRIMARY KEY AUTOINCREMENT,票据种类 TEXT COLLATE NOCASE"),
+        CheckFormat(), CheckInfo(), Reckoning(), ReckoningInfo(), TelCredence(), TelCredenceInfo(), CheckBook(),
+        CheckBookInfo(),
     };
-    const QStringList texts = {
-        QStringLiteral("打印机类型"), QStringLiteral("状态"),
-        QStringLiteral("支票起始编号"), QStringLiteral("已用张数"),
-    };
-    const QStringList placementsB = {
-        QStringLiteral("票面付款行名称字体大小"), QStringLiteral("票面付款行名称每行字数"),
-    };
-    QStringList columns{QStringLiteral("开户银行和支票类型 TEXT COLLATE NOCASE")};
-    for (const QString& c : placementsA)
-        columns << c + QStringLiteral(" REAL");
-    for (const QString& c : texts)
-        columns << c + QStringLiteral(" TEXT");
-    for (const QString& c : placementsB)
-        columns << c + QStringLiteral(" REAL");
-    return QStringLiteral("CREATE TABLE checkformat (\n    ") + columns.join(QStringLiteral(",\n    "))
-        + QStringLiteral(")");
+    return tables;
+}
+
+// The printed-record searches: by date, bank and date, operator and date,
+// and number where the table has one.
+QList<IndexSchema> MakeIndexes()
+{
+    QList<IndexSchema> indexes;
+    for (const char* name : {"checkinfo", "ReckoningInfo", "TelCredenceInfo", "CheckBookInfo"}) {
+        const QString table = QString::fromLatin1(name);
+        indexes << IndexSchema{table + QStringLiteral("_date"), table, QStringLiteral("日期")}
+                << IndexSchema{table + QStringLiteral("_bank_date"), table, QStringLiteral("开户银行 COLLATE NOCASE, 日期")}
+                << IndexSchema{table + QStringLiteral("_operator_date"), table, QStringLiteral("操作员 COLLATE NOCASE, 日期")};
+        if (SchemaTable(table)->columnNames().contains(QStringLiteral("号码")))
+            indexes << IndexSchema{table + QStringLiteral("_number"), table, QStringLiteral("号码")};
+    }
+    return indexes;
+}
+
+// Names with their letter case folded, for comparisons that ignore it.
+QSet<QString> Folded(const QStringList& names)
+{
+    QSet<QString> out;
+    for (const QString& n : names)
+        out.insert(n.toCaseFolded());
+    return out;
+}
+
+QSet<QString> StoredNames(DbConnection& db, const char* type)
+{
+    QStringList names;
+    for (const auto& row : db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"),
+                                    {QString::fromLatin1(type)}))
+        names << row.value(0).toString();
+    return Folded(names);
 }
 
 } // namespace
 
+QString TableSchema::createSql() const
+{
+    return QStringLiteral("CREATE TABLE %1 (\n    %2)").arg(name, columns.join(QStringLiteral(",\n    ")));
+}
+
+QStringList TableSchema::columnNames() const
+{
+    QStringList names;
+    for (const QString& c : columns)
+        names << c.section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+QString IndexSchema::createSql() const
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, columns);
+}
+
+const QList<TableSchema>& SchemaTables()
+{
+    static const QList<TableSchema> tables = MakeTables();
+    return tables;
+}
+
+const TableSchema* SchemaTable(const QString& name)
+{
+    for (const TableSchema& t : SchemaTables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const QList<IndexSchema>& SchemaIndexes()
+{
+    static const QList<IndexSchema> indexes = MakeIndexes();
+    return indexes;
+}
+
 void CreateSchema(DbConnection& db)
 {
     DbTransaction transaction(db);
-    for (const char* sql : kMasterTables)
-        db.execute(QString::fromUtf8(sql));
-    db.execute(CheckFormatTable());
+    for (const TableSchema& table : SchemaTables())
+        db.execute(table.createSql());
+    for (const IndexSchema& index : SchemaIndexes())
+        db.execute(index.createSql());
     transaction.commit();
+}
+
+bool UpgradeSchema(DbConnection& db)
+{
+    const QSet<QString> tables = StoredNames(db, "table");
+    const QSet<QString> indexes = StoredNames(db, "index");
+    bool changed = false;
+    for (const TableSchema& table : SchemaTables()) {
+        if (table.addedByUpgrade && !tables.contains(table.name.toCaseFolded())) {
+            db.execute(table.createSql());
+            changed = true;
+        }
+    }
+    for (const IndexSchema& index : SchemaIndexes()) {
+        if (!indexes.contains(index.name.toCaseFolded())) {
+            db.execute(index.createSql());
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QString SchemaProblem(DbConnection& db)
+{
+    const QSet<QString> tables = StoredNames(db, "table");
+    for (const TableSchema& table : SchemaTables()) {
+        if (!tables.contains(table.name.toCaseFolded())) {
+            if (table.addedByUpgrade)
+                continue;
+            return QStringLiteral("table %1 is missing").arg(table.name);
+        }
+        QStringList stored;
+        // The table name is this program's own, never an operator's text.
+        for (const auto& row : db.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.name)))
+            stored << row.value(1).toString();
+        const QSet<QString> present = Folded(stored);
+        for (const QString& column : table.columnNames()) {
+            if (!present.contains(column.toCaseFolded()))
+                return QStringLiteral("table %1 has no column %2").arg(table.name, column);
+        }
+    }
+    return {};
 }
 
 void SeedMasterData(DbConnection& db, const QString& adminPassword)

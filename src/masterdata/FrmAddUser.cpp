@@ -56,7 +56,7 @@ void FrmAddUser::showTopic()
 
 bool FrmAddUser::isAdministrator(const QString& typed)
 {
-    return TrimBlanks(typed).compare(QStringLiteral("admin"), Qt::CaseInsensitive) == 0;
+    return UserPasswords::SameUserName(typed, QStringLiteral("admin"));
 }
 
 // Grid: the name, and only whether the user has a password.
@@ -79,10 +79,16 @@ QList<VbTextBox*> FrmAddUser::editBoxes() const { return {keyBox(), psw_}; }
 
 bool FrmAddUser::refuseSave(const QString& typed)
 {
-    if (!isAdministrator(typed))
-        return false;
-    notice(QStringLiteral("超级管理员已经存在，请重输！"));
-    return true;
+    if (isAdministrator(typed)) {
+        notice(QStringLiteral("超级管理员已经存在，请重输！"));
+        return true;
+    }
+    // Names are stored without their outer blanks: blanks alone are no name.
+    if (!typed.isEmpty() && TrimBlanks(typed).isEmpty()) {
+        notice(emptyKeyMessage());
+        return true;
+    }
+    return false;
 }
 
 QString FrmAddUser::emptyKeyMessage() const { return QStringLiteral("用户名不能为空！"); }
@@ -108,10 +114,12 @@ void FrmAddUser::writeNew(Recordset& rs, const QString& storedKey)
     writeChange(rs);
 }
 
-// User names are compared ignoring letter case, as the login compares them.
+// User names are compared as the login compares them (letter case and outer
+// blanks aside), so a name is new only when the login would not take it for
+// a user already stored.
 bool FrmAddUser::sameKey(const QString& stored, const QString& typed) const
 {
-    return stored.compare(typed, Qt::CaseInsensitive) == 0;
+    return UserPasswords::SameUserName(stored, typed);
 }
 
 void FrmAddUser::Btn_Delete_Click()

@@ -1,8 +1,21 @@
 #include "masterdata/UserPasswords.h"
 
 #include "data/PasswordHash.h"
+#include "data/VbText.h"
 
 namespace UserPasswords {
+
+namespace {
+// An Argon2id hash made with the limits HashPassword uses, of a random text
+// that was never kept: its check costs what a user's check costs.
+const QString kNobodysHash = QStringLiteral(
+    "$argon2id$v=19$m=65536,t=2,p=1$T1XPgEj1Zu98mlhOv/ob+A$tgFnYYoBbDwbgxKGIoOjJk8lhTNKtpsjos6t1p8ZRV0");
+} // namespace
+
+bool SameUserName(const QString& a, const QString& b)
+{
+    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
+}
 
 QString StoredPassword(const QString& password)
 {
@@ -17,5 +30,7 @@ bool PasswordMatches(const QString& typed, const QString& stored)
         return typed.isEmpty();
     return VerifyPassword(typed, stored);
 }
+
+void SpendOneCheck(const QString& typed) { (void)VerifyPassword(typed, kNobodysHash); }
 
 } // namespace UserPasswords

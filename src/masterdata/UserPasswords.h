@@ -1,13 +1,22 @@
 #pragma once
-// How the user windows store and check passwords: an empty password is kept
-// as an empty text (a user without password), any other as its Argon2id hash.
+// How the user windows and the login match users: a name is the same user
+// whatever its letter case and outer blanks; an empty password is kept as an
+// empty text (a user without password), any other as its Argon2id hash.
 #include <QString>
 
 namespace UserPasswords {
+
+// True when two user names name the same user: equal once the blanks around
+// them are gone, ignoring letter case ("Bob" and " bob" are one user).
+bool SameUserName(const QString& a, const QString& b);
 
 // The text stored in userMin.密码 for a password already stripped of blanks.
 QString StoredPassword(const QString& password);
 // True when `typed` (already stripped of blanks) is the password held by `stored`.
 bool PasswordMatches(const QString& typed, const QString& stored);
+// Checks `typed` against a hash that no login accepts, at the price of a real
+// check, and ignores the outcome: a login for a name that does not exist
+// costs what a wrong password costs, so its time tells nobody which names do.
+void SpendOneCheck(const QString& typed);
 
 } // namespace UserPasswords

@@ -38,29 +38,6 @@ bool reopenConnection()
     }
 }
 
-// The tables a restored file must hold: the master tables and every table of
-// the database in use.
-QStringList requiredTables()
-{
-    QStringList tables = {QStringLiteral("userMin"), QStringLiteral("payee"), QStringLiteral("purpose"),
-                          QStringLiteral("BillClass")};
-    if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen()) {
-        try {
-            for (const QString& t : DatabaseFiles::TablesOf(*ModulePubvar::DbConnection)) {
-                if (!tables.contains(t, Qt::CaseInsensitive))
-                    tables << t;
-            }
-        } catch (const std::exception&) {
-        }
-    }
-    return tables;
-}
-
-QString tempPattern(const QString& databasePath, const char* purpose)
-{
-    return databasePath + QLatin1Char('.') + QLatin1String(purpose) + QStringLiteral("-XXXXXX");
-}
-
 } // namespace
 
 void BackupDatabase(QWidget* parent)
@@ -96,20 +73,21 @@ void RestoreDatabase(QWidget* parent)
     }
 
     // 1. A copy of the chosen file beside the database, checked as it will be used.
-    QTemporaryFile incoming(tempPattern(database, "restore"));
-    if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)) {
+    QTemporaryFile incoming(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kIncomingCopy));
+    if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)
+        || !DatabaseFiles::SetReplacingMode(incoming, database)) {
         notice(failed);
         return;
     }
     incoming.close();
-    if (!DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey(), requiredTables())) {
+    if (!DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey())) {
         notice(failed);
         return;
     }
 
     // 2. The database in use, kept until the restored file has been opened.
     closeConnection();
-    QTemporaryFile previous(tempPattern(database, "previous"));
+    QTemporaryFile previous(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kPreviousCopy));
     if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
         reopenConnection();
         notice(failed);
@@ -117,9 +95,7 @@ void RestoreDatabase(QWidget* parent)
     }
     previous.close();
 
-    // 3. One rename puts the restored file in place, with the permissions of
-    //    the file it replaces.
-    QFile::setPermissions(incoming.fileName(), QFileInfo(database).permissions());
+    // 3. One rename puts the restored file in place.
     if (!DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
         reopenConnection();
         notice(failed);

@@ -1,16 +1,19 @@
 #include "tools/DatabaseFiles.h"
 
 #include "data/DbConnection.h"
+#include "data/Schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,45 @@ void setError(QString* error, const QString& text)
 {
     if (error)
         *error = text;
+}
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Opens `path` for reading when it is a regular file, also through a link.
+// A pipe, a device or a folder is refused: a pipe would hold the copy until
+// someone writes into it, a device such as /dev/zero would never end it. The
+// open does not wait (a pipe without writer would block it) and the kind is
+// checked again on the opened file, so a name swapped meanwhile gains nothing.
+bool openRegularFile(const QString& path, QFile& in, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    const QString notRegular = QStringLiteral("%1 is not a regular file").arg(path);
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, notRegular);
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, systemError());
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setError(error, notRegular);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setError(error, in.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool copyStream(QFile& in, QFileDevice& out, QString* error)
@@ -62,34 +104,27 @@ bool CopyReplacing(const QString& source, const QString& target, QString* error)
         setError(error, QStringLiteral("cannot write %1").arg(target));
         return false;
     }
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, in.errorString());
-        return false;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // A link is followed: the file it names is the one replaced.
+    const QString replaced = existing.exists() ? existing.canonicalFilePath() : target;
+    QTemporaryFile out(TemporaryPattern(replaced, "backup")); // made 0600
+    if (!out.open()) {
         setError(error, out.errorString());
         return false;
     }
-    if (!copyStream(in, out, error)) {
-        out.cancelWriting(); // the temporary file goes with `out`
+    if (!CopyInto(source, out, error) || !SetReplacingMode(out, replaced, error))
+        return false; // the temporary file goes with `out`
+    out.close();
+    if (!RenameReplacing(out.fileName(), replaced, error))
         return false;
-    }
-    if (!out.commit()) {
-        setError(error, out.errorString());
-        return false;
-    }
+    out.setAutoRemove(false); // its name is gone with the rename
     return true;
 }
 
 bool CopyInto(const QString& source, QFile& destination, QString* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, in.errorString());
+    QFile in;
+    if (!openRegularFile(source, in, error))
         return false;
-    }
     if (!copyStream(in, destination, error))
         return false;
     if (!destination.flush() || ::fsync(destination.handle()) != 0) {
@@ -99,26 +134,50 @@ bool CopyInto(const QString& source, QFile& destination, QString* error)
     return true;
 }
 
-bool RenameReplacing(const QString& source, const QString& target, QString* error)
+QString TemporaryPattern(const QString& file, const char* purpose)
 {
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
-        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+    return file + QLatin1Char('.') + QLatin1String(purpose) + QStringLiteral("-XXXXXX");
+}
+
+void RemoveLeftovers(const QString& databasePath)
+{
+    const QFileInfo database(databasePath);
+    const QDir folder = database.absoluteDir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::System | QDir::Hidden);
+    for (const char* purpose : {kIncomingCopy, kPreviousCopy}) {
+        // QTemporaryFile puts exactly six characters in place of the X's.
+        const QString pattern = TemporaryPattern(database.fileName(), purpose);
+        const QString prefix = pattern.chopped(6);
+        for (const QString& name : entries) {
+            if (name.size() == pattern.size() && name.startsWith(prefix))
+                QFile::remove(folder.filePath(name));
+        }
+    }
+}
+
+bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error)
+{
+    mode_t mode = S_IRUSR | S_IWUSR;
+    struct stat st {};
+    if (::stat(QFile::encodeName(replaced).constData(), &st) == 0)
+        mode &= st.st_mode;
+    if (::fchmod(file.handle(), mode) != 0) {
+        setError(error, systemError());
         return false;
     }
     return true;
 }
 
-QStringList TablesOf(DbConnection& db)
+bool RenameReplacing(const QString& source, const QString& target, QString* error)
 {
-    QStringList names;
-    const auto rows = db.query(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
-    for (const auto& row : rows)
-        names << row.value(0).toString();
-    return names;
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    return true;
 }
 
-bool IsSystemDatabase(const QString& path, const QString& key, const QStringList& requiredTables, QString* error)
+bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
         setError(error, QStringLiteral("%1 is not a file").arg(path));
@@ -131,12 +190,10 @@ bool IsSystemDatabase(const QString& path, const QString& key, const QStringList
             setError(error, QStringLiteral("the database file is damaged"));
             return false;
         }
-        const QStringList tables = TablesOf(*db);
-        for (const QString& required : requiredTables) {
-            if (!tables.contains(required, Qt::CaseInsensitive)) {
-                setError(error, QStringLiteral("table %1 is missing").arg(required));
-                return false;
-            }
+        const QString problem = SchemaProblem(*db);
+        if (!problem.isEmpty()) {
+            setError(error, problem);
+            return false;
         }
         db->close();
         return true;

@@ -1,11 +1,15 @@
 #pragma once
 // File steps of backup and restore: comparing files, copying through a
 // temporary file, and checking that a file is a database of this system.
+// Only regular files are read (a pipe, a device or a folder would hang the
+// copy or never end it), and every file written is its owner's alone (0600),
+// never wider than the file it replaces.
 #include <QString>
 #include <QStringList>
 
 class DbConnection;
 class QFile;
+class QFileDevice;
 
 namespace DatabaseFiles {
 
@@ -17,18 +21,35 @@ bool SameFile(const QString& a, const QString& b);
 // existing target is refused.
 bool CopyReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
-// Copies `source` into an open, empty file and flushes it to the disk.
+// Copies `source` into an open, empty file and flushes it to the disk. A
+// source that is no regular file (also through a link) is refused before
+// anything is read.
 bool CopyInto(const QString& source, QFile& destination, QString* error = nullptr);
+
+// The temporary copies a restore keeps beside the database: the incoming
+// file, and the database in use until the incoming one has opened.
+inline constexpr const char* kIncomingCopy = "restore";
+inline constexpr const char* kPreviousCopy = "previous";
+
+// The name pattern (for QTemporaryFile) of a temporary copy beside `file`,
+// for one purpose (kIncomingCopy, ...): "<file>.<purpose>-XXXXXX".
+QString TemporaryPattern(const QString& file, const char* purpose);
+
+// Removes the temporary copies (kIncomingCopy, kPreviousCopy) that an
+// interrupted restore left beside the database; the database and the
+// engine's own journals stay.
+void RemoveLeftovers(const QString& databasePath);
+
+// Gives the open `file` the mode it keeps once it replaces `replaced`: read
+// and write for its owner (0600), never more than `replaced` allows its owner.
+bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error = nullptr);
 
 // Replaces `target` by `source` with one rename (both in one folder).
 bool RenameReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
-// The tables of a database (names as stored).
-QStringList TablesOf(DbConnection& db);
-
 // True when `path` opens with `key`, passes SQLite's quick check and holds
-// every table of `requiredTables` (names compared ignoring letter case).
-bool IsSystemDatabase(const QString& path, const QString& key, const QStringList& requiredTables,
-                      QString* error = nullptr);
+// the tables and columns this program uses (SchemaProblem: the tables the
+// upgrade adds may be missing).
+bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles

@@ -7,6 +7,7 @@
 #include "tools/LunarCalendar.h"
 
 #include <QCalendarWidget>
+#include <QFont>
 #include <QLocale>
 #include <QPainter>
 
@@ -17,6 +18,31 @@ const QList<ControlSpec> kControls = {
     // The close area in the top right corner: a click closes the window.
     {"Label1", ControlKind::Label, 4800, 0, 495, 495, ""},
 };
+// The calendar keeps its design size. Where the desktop's font is larger than
+// the design's, the weekday columns and week rows would no longer fit and the
+// grid would scroll Sunday and the last week out of sight: its font shrinks
+// until the calendar's least size fits the designed rectangle.
+void FitFontToSize(QCalendarWidget* calendar)
+{
+    QFont font = calendar->font();
+    const bool inPoints = font.pointSizeF() > 0;
+    qreal size = inPoints ? font.pointSizeF() : font.pixelSize();
+    const qreal smallest = inPoints ? 5.0 : 7.0;
+    const qreal step = inPoints ? 0.5 : 1.0;
+    const auto fits = [calendar] {
+        const QSize least = calendar->minimumSizeHint();
+        return least.width() <= calendar->width() && least.height() <= calendar->height();
+    };
+    while (!fits() && size - step >= smallest) {
+        size -= step;
+        if (inPoints)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(int(size));
+        calendar->setFont(font);
+    }
+}
+
 } // namespace
 
 frmCalender::frmCalender(QWidget* parent)
@@ -33,6 +59,7 @@ frmCalender::frmCalender(QWidget* parent)
     m_monthView->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView->setDateRange(EarliestDate(), LatestDate());
+    FitFontToSize(m_monthView);
 
     buildControls(kControls);
     auto* caption = control<VbLabel>("Lbl_Calender");

@@ -1,11 +1,15 @@
 #include "app/frmEnter.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/PasswordHash.h"
+#include "masterdata/UserPasswords.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 #include "support/TempProgramDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +38,23 @@ TEST_F(LoginTest, PrefilledAdministratorLogsIn)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
+// Copies an interrupted restore left beside the database are gone once the
+// program has started; the database opens as usual.
+TEST_F(LoginTest, StartRemovesTheCopiesAnInterruptedRestoreLeft)
+{
+    const QString lib = QFileInfo(dir.databasePath()).path();
+    for (const char* name : {"ri2006.mdb.restore-a1B2c3", "ri2006.mdb.previous-Zz9Yy8"}) {
+        QFile f(lib + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+    }
+    ModulePubvar::DbConnection.reset();
+    frmEnter w;
+    EXPECT_EQ(QDir(lib).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
+    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+}
+
 TEST_F(LoginTest, OpensWithTheFocusInTheUserBox)
 {
     frmEnter w;
@@ -44,22 +65,80 @@ TEST_F(LoginTest, OpensWithTheFocusInTheUserBox)
     EXPECT_FALSE(w.Txt_Password->hasFocusInBox());
 }
 
-TEST_F(LoginTest, NameInCapitalsLogsInAndKeepsTheCapitals)
+// However the name is typed, the operator is known by the name as stored.
+TEST_F(LoginTest, NameTypedInAnotherSpellingLogsInAsStored)
 {
+    for (const char* typed : {"ADMIN", " aDmIn "}) {
+        SCOPED_TRACE(typed);
+        ModulePubvar::CurrentUser.clear();
+        frmEnter w;
+        w.show();
+        w.Txt_User->setText(QString::fromLatin1(typed));
+        QSignalSpy spy(&w, &frmEnter::loggedIn);
+        clickLogin(w);
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_EQ(ModulePubvar::CurrentUser, "admin");
+    }
+}
+
+// The users window stores a password without its outer blanks; the login
+// takes it with or without them.
+TEST_F(LoginTest, BlanksAroundThePasswordAreNotPartOfIt)
+{
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)",
+                                        {"clerk", UserPasswords::StoredPassword("secret")});
+    for (const char* typed : {" secret ", "secret"}) {
+        SCOPED_TRACE(typed);
+        frmEnter w;
+        w.show();
+        w.Txt_User->setText("clerk");
+        w.Txt_Password->setText(QString::fromLatin1(typed));
+        QSignalSpy spy(&w, &frmEnter::loggedIn);
+        clickLogin(w);
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    }
     frmEnter w;
     w.show();
-    w.Txt_User->setText("ADMIN");
-    QSignalSpy spy(&w, &frmEnter::loggedIn);
+    w.Txt_User->setText("clerk");
+    w.Txt_Password->setText("sec ret");
     clickLogin(w);
-    EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(ModulePubvar::CurrentUser, "ADMIN");
+    EXPECT_EQ(dir.boxes.texts(), QStringList{kFailure});
+}
+
+// Every failed attempt pays for one password check, whether or not the name
+// exists, so the time it takes tells nothing about the stored names.
+TEST_F(LoginTest, EveryFailedLoginCostsOnePasswordCheck)
+{
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)", {"clerk", ""});
+    const struct {
+        const char* name;
+        const char* password;
+    } attempts[] = {
+        {"nobody", "6179"},  // an unknown name
+        {"admin", "6178"},   // a known name, a wrong password
+        {"clerk", "x"},      // a user without password, a password typed
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(std::string(a.name) + "/" + a.password);
+        dir.boxes.clear();
+        frmEnter w;
+        w.show();
+        w.Txt_User->setText(QString::fromLatin1(a.name));
+        w.Txt_Password->setText(QString::fromLatin1(a.password));
+        const quint64 before = PasswordVerificationCount();
+        clickLogin(w);
+        EXPECT_EQ(PasswordVerificationCount() - before, 1u);
+        EXPECT_EQ(dir.boxes.texts(), QStringList{kFailure});
+    }
 }
 
 // Wrong passwords, including ones that would have broken a joined SQL text,
 // are ordinary failed logins: one box, texts kept, focus in the user box.
 TEST_F(LoginTest, WrongPasswordsFailQuietly)
 {
-    for (const QString& password : {QStringLiteral("6178"), QStringLiteral("6179 "), QStringLiteral("x' or '1'='1"),
+    for (const QString& password : {QStringLiteral("6178"), QStringLiteral(" 6178 "), QStringLiteral("61 79"),
+                                     QStringLiteral("x' or '1'='1"),
                                      QStringLiteral("'"), QString()}) {
         SCOPED_TRACE(password.toStdString());
         dir.boxes.clear();

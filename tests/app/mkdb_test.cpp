@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kTool = QStringLiteral(BP_BINARY_DIR "/tools/mkdb");
@@ -26,6 +28,11 @@ TEST(DatabaseTool, CreatesAnEncryptedDatabaseWithTheMotherChequeTemplate)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("lib/ri2006.mdb");
     ASSERT_EQ(runTool(path), 0);
+
+    // Readable by its owner only.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

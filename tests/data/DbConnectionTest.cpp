@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kKey = QStringLiteral("350146.2097");
@@ -127,6 +129,22 @@ TEST_F(DbConnectionTest, CreatedFileIsNeverEmpty)
     DbConnection::create(file("new.mdb"), kKey)->close();
     EXPECT_GT(QFileInfo(file("new.mdb")).size(), 0);
     EXPECT_NO_THROW(DbConnection::open(file("new.mdb"), kKey));
+}
+
+// Whatever the process's file-creation mask, a new database and the journal
+// its first write makes are the owner's alone.
+TEST_F(DbConnectionTest, CreatedFileIsReadableByItsOwnerOnly)
+{
+    const mode_t mask = ::umask(0);
+    auto db = DbConnection::create(file("new.mdb"), kKey);
+    ::umask(mask);
+    db->execute(QStringLiteral("PRAGMA journal_mode = PERSIST"));
+    db->execute(QStringLiteral("create table t (x)"));
+    for (const char* name : {"new.mdb", "new.mdb-journal"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file(name)).constData(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
 }
 
 TEST_F(DbConnectionTest, ExecuteRunsOnlyOneStatement)

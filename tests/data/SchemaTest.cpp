@@ -126,3 +126,63 @@ TEST_F(SchemaTest, NumbersAreAssignedInIncreasingOrderAndNeverReused)
 }
 
 } // namespace
+
+namespace {
+
+// The bill-form tables: (table, column count, the text columns; every other
+// column a number, the counter an integer key).
+struct BillTable {
+    const char* table;
+    int columns;
+    const char* texts;
+};
+
+class BillTableTest : public SchemaTest, public ::testing::WithParamInterface<BillTable> {};
+
+TEST_P(BillTableTest, HasItsColumnsWithTheirTypes)
+{
+    const BillTable& t = GetParam();
+    const auto cols = columns(QString::fromLatin1(t.table));
+    ASSERT_EQ(cols.size(), t.columns);
+    const QStringList texts = Split(t.texts);
+    for (const auto& c : cols) {
+        QString expected = texts.contains(c.first) ? QStringLiteral("TEXT") : QStringLiteral("REAL");
+        if (c.first == QStringLiteral("序号"))
+            expected = QStringLiteral("INTEGER");
+        EXPECT_EQ(c.second, expected) << t.table << " " << c.first.toStdString();
+    }
+    for (const QString& text : texts)
+        EXPECT_TRUE(names(QString::fromLatin1(t.table)).contains(text)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schema, BillTableTest,
+    ::testing::Values(
+        BillTable{"Reckoning", 79, "开户银行 打印机类型 状态 起始编号 已用张数"},
+        BillTable{"ReckoningInfo", 16,
+                  "开户银行 类型 日期 出票人全称 出票人帐号 出票人开户银行 收款人全称 收款人帐号 收款人开户银行 票据种类 "
+                  "票据张数 号码 备注 操作员"},
+        BillTable{"TelCredence", 58, "开户银行 打印机类型 状态 起始编号 已用张数"},
+        BillTable{"TelCredenceInfo", 17,
+                  "开户银行 号码 类型 日期 汇款人全称 汇款人帐号 汇出地点 汇出行名称 收款人全称 收款人帐号 汇入地点 "
+                  "汇入行名称 支付密码 用途 操作员"},
+        BillTable{"CheckBook", 42, "开户银行和支票类型 打印机类型 状态"},
+        BillTable{"CheckBookInfo", 15,
+                  "开户银行 支票类型 左被背书人 左身份证 左备注 日期 右背书人 右身份证 右备注 右日期 证件名称 发证机关 "
+                  "证件号码 操作员"}),
+    [](const auto& info) { return std::string(info.param.table); });
+
+TEST_F(SchemaTest, BillFormKeysCompareWithoutLetterCaseAndNumbersKeepTheirDecimals)
+{
+    home.db().execute(QStringLiteral("INSERT INTO Reckoning (开户银行, 起始编号, 右联人民币小写间距) VALUES ('Bank A', '00000123', 5.2)"));
+    home.db().execute(QStringLiteral("INSERT INTO TelCredence (开户银行, 人民币小写间距) VALUES ('Bank B', 5.16)"));
+    home.db().execute(QStringLiteral("INSERT INTO CheckBook (开户银行和支票类型, 证件号码间距) VALUES ('Bank C*现金支票', 4.03)"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Reckoning WHERE 开户银行 = 'bank a'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM TelCredence WHERE 开户银行 = 'BANK B'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM CheckBook WHERE 开户银行和支票类型 = 'bank c*现金支票'")), 1);
+    EXPECT_EQ(home.db().query(QStringLiteral("SELECT 起始编号 FROM Reckoning"))[0][0].toString(), QStringLiteral("00000123"));
+    EXPECT_EQ(home.db().query(QStringLiteral("SELECT 人民币小写间距 FROM TelCredence"))[0][0].toDouble(), 5.16);
+    EXPECT_EQ(home.db().query(QStringLiteral("SELECT 证件号码间距 FROM CheckBook"))[0][0].toDouble(), 4.03);
+}
+
+} // namespace

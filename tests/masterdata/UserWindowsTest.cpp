@@ -190,10 +190,40 @@ TEST_F(AddUserWindowTest, TheAdministratorCanBeNeitherAddedChangedNorDeleted)
 TEST_F(AddUserWindowTest, EmptyNameIsRefused)
 {
     open();
-    type(QString(), QStringLiteral("x"));
-    ClickButton(*window, QStringLiteral("Command1"));
-    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("用户名不能为空！")});
+    for (const char* typed : {"", "   "}) {
+        program.boxes.clear();
+        type(QString::fromLatin1(typed), QStringLiteral("x"));
+        ClickButton(*window, QStringLiteral("Command1"));
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("用户名不能为空！")}) << '"' << typed << '"';
+    }
     EXPECT_EQ(names(), QStringList{QStringLiteral("admin")});
+}
+
+// A name that differs from a stored one only in letter case or outer blanks
+// is that user (the login would take it for them), never a second row.
+TEST_F(AddUserWindowTest, ANameInAnotherSpellingIsTheUserAlreadyStored)
+{
+    addUser(QStringLiteral("Bob"), QStringLiteral("old"));
+    open();
+    type(QStringLiteral(" carol"), QStringLiteral("c1"));
+    ClickButton(*window, QStringLiteral("Command1"));
+    ASSERT_EQ(names(), (QStringList{QStringLiteral("admin"), QStringLiteral("Bob"), QStringLiteral("carol")}));
+
+    for (const char* typed : {" bob", "BOB ", "Carol  "}) {
+        program.boxes.clear();
+        type(QString::fromLatin1(typed), QStringLiteral("new"));
+        ClickButton(*window, QStringLiteral("Command1"));
+        EXPECT_EQ(program.boxes.texts().value(0), QStringLiteral("是否修改") + QString::fromLatin1(typed) + QStringLiteral("密码？"));
+    }
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("admin"), QStringLiteral("Bob"), QStringLiteral("carol")}));
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("new"), storedPassword(QStringLiteral("Bob"))));
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("new"), storedPassword(QStringLiteral("carol"))));
+
+    // The delete finds the user the same way.
+    program.boxes.clear();
+    type(QStringLiteral(" BOB"), QString());
+    ClickButton(*window, QStringLiteral("Btn_Delete"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("admin"), QStringLiteral("carol")}));
 }
 
 TEST_F(AddUserWindowTest, DeleteRemovesTheUserAndAnEmptyTableStillAsks)

@@ -2,6 +2,7 @@
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/Recordset.h"
+#include "data/Schema.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
 #include "tools/DatabaseFileDialog.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -198,6 +201,14 @@ void truncatedCopy(const QString& chosen, const QString& database)
     writeBytes(chosen, fileBytes(database).left(1024));
 }
 void missingFile(const QString&, const QString&) {}
+// Only a regular file is copied: a pipe would hold the window until someone
+// writes into it, a device such as /dev/zero would fill the disk.
+void pipe(const QString& chosen, const QString&)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+}
+void folder(const QString& chosen, const QString&) { ASSERT_TRUE(QDir().mkpath(chosen)); }
+void linkToDevice(const QString& chosen, const QString&) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), chosen)); }
 void nothing(const QString&, const QString&) {}
 
 class RefusedRestoreTest : public BackupRestoreTest, public ::testing::WithParamInterface<RefusedRestore> {};
@@ -227,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedRestore{"AnotherKey", otherKey, false},
                       RefusedRestore{"ForeignTables", foreignTables, false},
                       RefusedRestore{"TruncatedCopy", truncatedCopy, false},
-                      RefusedRestore{"MissingFile", missingFile, false},
+                      RefusedRestore{"MissingFile", missingFile, false}, RefusedRestore{"Pipe", pipe, false},
+                      RefusedRestore{"Folder", folder, false}, RefusedRestore{"LinkToDevZero", linkToDevice, false},
                       RefusedRestore{"DatabaseItself", nothing, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,18 +255,96 @@ TEST_F(BackupRestoreTest, RestoreFromALinkToTheDatabaseIsTheDatabaseItself)
     EXPECT_TRUE(connection->isOpen());
 }
 
-TEST_F(BackupRestoreTest, RestoreNeedsEveryTableOfTheDatabaseInUse)
+// A backup whose tables were changed after it was made: the bill-form tables
+// an earlier version lacked may be missing (the upgrade adds them at the
+// reopen); anything else this program uses must be there, column by column.
+struct AlteredBackup {
+    const char* name;
+    const char* change; // SQL run on the backup
+    bool restored;
+};
+
+class AlteredBackupTest : public BackupRestoreTest, public ::testing::WithParamInterface<AlteredBackup> {};
+
+TEST_P(AlteredBackupTest, IsRestoredOnlyWhenThisProgramCanUseIt)
 {
-    // A backup of this system's master tables, made before a table was added.
-    dialogs.setNextAnswer(outside(QStringLiteral("older.mdb")));
+    dialogs.setNextAnswer(outside(QStringLiteral("altered.mdb")));
     BackupDatabase(nullptr);
-    ModulePubvar::DbConnection->execute(QStringLiteral("create table extra (x TEXT)"));
+    {
+        auto backup = DbConnection::open(outside(QStringLiteral("altered.mdb")),
+                                         QString::fromLatin1(TempProgramDir::kDefaultKey));
+        for (const QString& sql : QString::fromUtf8(GetParam().change).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            backup->execute(sql);
+    }
+    addPurpose(QStringLiteral("恢复前加的"));
+    const QByteArray live = fileBytes(program.databasePath());
     program.boxes.clear();
 
-    dialogs.setNextAnswer(outside(QStringLiteral("older.mdb")));
+    dialogs.setNextAnswer(outside(QStringLiteral("altered.mdb")));
     RestoreDatabase(nullptr);
-    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
-    EXPECT_NO_THROW(ModulePubvar::DbConnection->query(QStringLiteral("select * from extra")));
+    if (!GetParam().restored) {
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+        EXPECT_EQ(fileBytes(program.databasePath()), live);
+        EXPECT_EQ(purposes().last(), QStringLiteral("恢复前加的"));
+        return;
+    }
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_NE(purposes().last(), QStringLiteral("恢复前加的"));
+    // The reopen brought the restored file up to date.
+    EXPECT_TRUE(SchemaProblem(*ModulePubvar::DbConnection).isEmpty());
+    EXPECT_NO_THROW(ModulePubvar::DbConnection->query(QStringLiteral("select * from ReckoningInfo")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, AlteredBackupTest,
+    ::testing::Values(
+        AlteredBackup{"MadeBeforeTheOtherBillForms",
+                      "drop table Reckoning;drop table ReckoningInfo;drop table TelCredence;drop table TelCredenceInfo;"
+                      "drop table CheckBook;drop table CheckBookInfo",
+                      true},
+        AlteredBackup{"WithoutIndexes", "drop index checkinfo_date;drop index checkinfo_bank_date", true},
+        AlteredBackup{"WithAnExtraTable", "create table extra (x TEXT)", true},
+        AlteredBackup{"UsersWithoutNames",
+                      "create table u2 (编号 INTEGER, 密码 TEXT);drop table userMin;alter table u2 rename to userMin",
+                      false},
+        AlteredBackup{"WithoutPayees", "drop table payee", false},
+        AlteredBackup{"WithoutChequeTemplates", "drop table checkformat", false},
+        AlteredBackup{"DepositSlipLogWithoutAmount",
+                      "drop table ReckoningInfo;create table ReckoningInfo (序号 INTEGER PRIMARY KEY, 开户银行 TEXT)",
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The database, its backups and a restored database belong to their owner
+// alone, whatever the file-creation mask, and no write widens a file's mode.
+TEST_F(BackupRestoreTest, FilesWrittenAreReadableByTheirOwnerOnly)
+{
+    const auto modeOf = [](const QString& path) -> unsigned {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 01000;
+    };
+    struct MaskCleared {
+        mode_t saved = ::umask(0);
+        ~MaskCleared() { ::umask(saved); }
+    } noMask;
+
+    dialogs.setNextAnswer(outside(QStringLiteral("new.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(modeOf(outside(QStringLiteral("new.mdb"))), 0600u);
+
+    // An older backup that others could read is replaced by one they cannot.
+    writeBytes(outside(QStringLiteral("shared.mdb")), "an older backup");
+    ASSERT_EQ(::chmod(QFile::encodeName(outside(QStringLiteral("shared.mdb"))).constData(), 0644), 0);
+    dialogs.setNextAnswer(outside(QStringLiteral("shared.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(modeOf(outside(QStringLiteral("shared.mdb"))), 0600u);
+
+    // A database file that was left readable by others is restored as the owner's alone.
+    ASSERT_EQ(::chmod(QFile::encodeName(program.databasePath()).constData(), 0644), 0);
+    dialogs.setNextAnswer(outside(QStringLiteral("new.mdb")));
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(modeOf(program.databasePath()), 0600u);
+    EXPECT_EQ(program.boxes.texts(),
+              (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
 }
 
 } // namespace

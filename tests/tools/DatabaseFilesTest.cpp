@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,66 @@ TEST(DatabaseFiles, CopyReplacingLeavesTheTargetAsItWasOnFailure)
     EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("source.mdb")), target));
     EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A backup reads only a regular file: a pipe or a device as the source is
+// refused at once and the target stays as it was.
+TEST(DatabaseFiles, CopyReplacingReadsOnlyARegularFile)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("target.mdb"));
+    writeBytes(target, "keep me");
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("zero.mdb"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+
+    for (const QString& source : {fifo, device, dir.path()}) {
+        QString error;
+        EXPECT_FALSE(DatabaseFiles::CopyReplacing(source, target, &error)) << source.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// Only the names a restore gives its temporary copies go; the database, the
+// engine's journal and look-alike names stay.
+TEST(DatabaseFiles, RemoveLeftoversTakesOnlyTheRestoresTemporaryCopies)
+{
+    QTemporaryDir dir;
+    const QStringList leftovers = {QStringLiteral("ri2006.mdb.restore-Ab3dEf"), QStringLiteral("ri2006.mdb.previous-x1y2z3")};
+    const QStringList kept = {QStringLiteral("ri2006.mdb"), QStringLiteral("ri2006.mdb-journal"),
+                              QStringLiteral("settings.ini"), QStringLiteral("ri2006.mdb.restore-toolong"),
+                              QStringLiteral("other.mdb.restore-Ab3dEf"), QStringLiteral("ri2006.mdb.restore")};
+    for (const QString& name : leftovers + kept)
+        writeBytes(dir.filePath(name), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ri2006.mdb.restore-folder")));
+
+    DatabaseFiles::RemoveLeftovers(dir.filePath(QStringLiteral("ri2006.mdb")));
+
+    QStringList expected = kept;
+    expected << QStringLiteral("ri2006.mdb.restore-folder");
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
+}
+
+// The names RestoreDatabase gives its copies are the ones cleared at start.
+TEST(DatabaseFiles, ATemporaryCopyOfARestoreIsALeftoverForTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("ri2006.mdb"));
+    writeBytes(database, "db");
+    for (const char* purpose : {DatabaseFiles::kIncomingCopy, DatabaseFiles::kPreviousCopy}) {
+        QTemporaryFile copy(DatabaseFiles::TemporaryPattern(database, purpose));
+        ASSERT_TRUE(copy.open());
+        ASSERT_FALSE(copy.fileName().isEmpty()); // the restore names its copies
+        copy.setAutoRemove(false);               // as after a kill
+    }
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    DatabaseFiles::RemoveLeftovers(database);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
 }
 
 class DatabaseFileDialogTest : public ::testing::Test {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QImage>
 #include <QCalendarWidget>
 #include <QTableView>
 #include <QTest>
@@ -97,6 +99,62 @@ TEST_F(CalenderWindow, ShowsItsControlsAsDesigned)
         EXPECT_EQ(p.widget->geometry(), p.twips);
     }
     EXPECT_EQ(window.MonthView1()->objectName(), QStringLiteral("MonthView1"));
+}
+
+// At its design size the calendar shows the weekday row, all six week rows
+// and all seven weekday columns, also on a desktop whose font is larger than
+// the design's: every cell lies inside the grid's visible area and the
+// window, and the window's picture shows a day number in each week cell.
+TEST_F(CalenderWindow, EveryWeekdayAndWeekIsInsideTheWindowAtItsDesignSize)
+{
+    struct AppFont {
+        const char* name;
+        QFont font;
+    };
+    QFont pixels(QStringLiteral("Noto Sans CJK SC"));
+    pixels.setPixelSize(22);
+    const AppFont fonts[] = {
+        {"platform default", QApplication::font()},
+        {"desktop 11 pt", QFont(QStringLiteral("Noto Sans CJK SC"), 11)},
+        {"desktop 14 pt", QFont(QStringLiteral("Noto Sans CJK SC"), 14)},
+        {"22 pixels", pixels},
+    };
+    struct FontRestored {
+        QFont saved = QApplication::font();
+        ~FontRestored() { QApplication::setFont(saved); }
+    } restored;
+    for (const AppFont& f : fonts) {
+        SCOPED_TRACE(f.name);
+        QApplication::setFont(f.font);
+        {
+            frmCalender window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            EXPECT_EQ(window.MonthView1()->geometry(), TwipsRect(480, 360, 4065, 2370));
+            QTableView* grid = GridOf(window);
+            ASSERT_NE(grid, nullptr);
+            const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect visible = grid->viewport()->rect();
+            ASSERT_EQ(grid->model()->rowCount(), 7);
+            ASSERT_EQ(grid->model()->columnCount(), 7);
+            for (int row = 0; row < 7; ++row) {
+                for (int column = 0; column < 7; ++column) {
+                    SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+                    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+                    ASSERT_TRUE(visible.contains(cell)) << "cut off by the grid";
+                    const QRect inWindow(grid->viewport()->mapTo(&window, cell.topLeft()), cell.size());
+                    ASSERT_TRUE(window.rect().contains(inWindow)) << "cut off by the window";
+                    // Some ink besides the cell's background: its number or weekday.
+                    const QRgb background = picture.pixel(inWindow.topLeft() + QPoint(1, 1));
+                    bool inked = false;
+                    for (int y = inWindow.top(); y <= inWindow.bottom() && !inked; ++y)
+                        for (int x = inWindow.left(); x <= inWindow.right() && !inked; ++x)
+                            inked = picture.pixel(x, y) != background;
+                    EXPECT_TRUE(inked) << "nothing drawn in the cell";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CalenderWindow, OpensOnTodayWithItsLunarDate)

@@ -6,7 +6,7 @@
 // The key and the administrator's password come from settings.ini beside the
 // database file (database/key, login/defaultAdminPassword), with the defaults.
 #include "data/DbConnection.h"
-#include "bills/cheque/ChequeKind.h"
+#include "bills/FormKinds.h"
 #include "data/Schema.h"
 #include "platform/services/Settings.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         SeedMasterData(*db, adminPassword);
 
         // The first rows of the bill-template tables: each kind's mother template.
-        SeedTemplates(*db);
+        SeedAllMotherTemplates(*db);
 
         db->close();
     } catch (const std::exception& e) {

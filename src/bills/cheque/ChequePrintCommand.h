@@ -1,25 +1,16 @@
 #pragma once
-// The cheque's print command (the print button's Img_Print_Click, PrintCheque).
-//
-// One run, in this order:
-// 1. A password (Txt_Psd without the blanks around it) of more than 20
-//    characters is refused with a box; nothing else happens.
-// 2. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
-// 3. The printer dialog. Cancel ends the command silently.
-// 4. Without a current template, with a printer-and-feed type that neither
-//    path serves, or with a column the chosen path will read holding no
-//    number, a box says so and no page is opened.
-// 5. The path prints the page (UprightPrintPath or InvertedPrintPath). A
-//    failure after the page was opened abandons the job and shows a box.
-// 6. Only after the document ended, and only when the answer in step 2 was
-//    OK, one row goes into checkinfo (号码, 出票人帐号, 附加信息, 开户银行,
-//    支票类型, 日期 as the date boxes joined, 票面收款人, 存根收款人, 金额 (0
-//    for an empty box), 用途, 操作员 = CurrentUser). 开户银行 and 支票类型
-//    are the template list's text split at its first "*" (a text without
-//    one gives the whole text and an empty type). A failure to write the row
-//    is told in a box; the printed page stays.
-// Every box is OK-only and titled "澄川支票打印" except the question. The
-// command never changes the template or the window's controls.
+// The cheque's print command (the print button's Img_Print_Click, PrintCheque):
+// the shared command order of RunBillPrint with the cheque's texts, paths,
+// entries and checkinfo row.
+// - Refused before anything else: a password (Txt_Psd without the blanks
+//   around it) of more than 20 characters, an amount the amount rules refuse,
+//   and a printed date (counterfoil date or face date ticked) whose boxes form
+//   no calendar date.
+// - The row in checkinfo: 号码, 出票人帐号, 附加信息 (three lines joined),
+//   开户银行 and 支票类型 (the template list's text split at its first "*"),
+//   日期 (the date boxes joined), 票面收款人, 存根收款人, 金额 (0 for an empty
+//   box), 用途, 操作员 = CurrentUser.
+// Boxes are titled "澄川支票打印"; the job is named "支票".
 //
 // Wiring: the window gets its command with ChequePrintCommand::Attach(window)
 // (once, e.g. at the end of FrmCheck's constructor). Attach is idempotent: a

@@ -12,7 +12,7 @@
 //
 // The steps name their texts by control (ChequeSourceNames) and their
 // switches by check box (ChequeOptionNames); a PrintFieldSource answers for
-// those names (ChequePrintSource for the window).
+// those names (the print command fills one from the window).
 #include "bills/common/FieldPrinter.h"
 
 namespace ChequeSourceNames {

@@ -117,8 +117,6 @@ private:
     void PayeeLookup();
     void Cmd_Payee_Click();
     void Cmd_Purpose_Click();
-    void SaveMasterEntry(VbComboBox* combo, const QString& table, const QString& keyColumn,
-                         const QString& emptyMessage, bool listTrimmed);
     void Txt_Year_Change();
     void Txt_Month_Change();
     void Txt_Day_Change();

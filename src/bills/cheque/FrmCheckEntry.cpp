@@ -7,6 +7,7 @@
 #include "bills/cheque/ChequeKind.h"
 #include "bills/common/AmountInWords.h"
 #include "bills/common/DateInCapitals.h"
+#include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/DbConnection.h"
@@ -38,14 +39,6 @@ QString WrapPayee(const QString& name, const std::optional<QVariant>& perLine)
         return name;
     const int first = static_cast<int>(qBound(0.0, RoundHalfEven(n), double(name.size())));
     return name.left(first) + kCrLf + name.mid(first);
-}
-
-// Blanks off both ends and every line break out of a typed name.
-QString CleanName(QString text)
-{
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text.trimmed();
 }
 
 } // namespace
@@ -123,61 +116,22 @@ void FrmCheck::PayeeLookup()
 
 // ------------------------------------------------------------ saving names
 
+// A typed payee (without account and bank) or purpose into the master data;
+// the payee list takes the stored name, the purpose list the text as typed.
 void FrmCheck::Cmd_Payee_Click()
 {
-    SaveMasterEntry(control<VbComboBox>("Cmb_Payee"), QStringLiteral("payee"), QStringLiteral("收款人全称"),
-                    QStringLiteral("收款人不能为空，请重输！"), true);
+    auto* combo = control<VbComboBox>("Cmb_Payee");
+    const MasterEntry entry = PayeeEntry(combo->text(), QString(), QString(), QStringLiteral("收款人不能为空，请重输！"));
+    if (const std::optional<QString> stored = SaveMasterEntry(entry, ChequeKind().boxTitle))
+        combo->addItem(*stored);
 }
 
 void FrmCheck::Cmd_Purpose_Click()
 {
-    SaveMasterEntry(control<VbComboBox>("Cmb_Purpose"), QStringLiteral("purpose"), QStringLiteral("用途"),
-                    QStringLiteral("用途不能为空，请重输！"), false);
-}
-
-// Stores a typed payee or purpose in the master data: without line breaks
-// and surrounding blanks, refused when empty or already stored.
-void FrmCheck::SaveMasterEntry(VbComboBox* combo, const QString& table, const QString& keyColumn,
-                               const QString& emptyMessage, bool listTrimmed)
-{
+    auto* combo = control<VbComboBox>("Cmb_Purpose");
     const QString typed = combo->text();
-    const QString name = CleanName(typed);
-    if (name.isEmpty()) {
-        message(emptyMessage);
-        return;
-    }
-    std::unique_ptr<Recordset> rs = RunSql(QStringLiteral("select * from ") + table);
-    if (!rs)
-        return;
-    try {
-        if (ValueExistsInRecordset(name, *rs, keyColumn)) {
-            message(QStringLiteral("数据已存在，不能再保存！"));
-            return;
-        }
-    } catch (const DbError& error) {
-        reportReadError(error);
-        return;
-    }
-    try {
-        rs->addNew();
-        if (table == QLatin1String("payee")) {
-            rs->setField(QStringLiteral("收款人帐号"), QString(""));
-            rs->setField(QStringLiteral("收款人开户银行"), QString(""));
-            rs->setField(keyColumn, name);
-            for (const char* column : {"收款人简称", "地址", "身份证", "备注"})
-                rs->setField(QString::fromUtf8(column), QString(""));
-        } else {
-            rs->setField(keyColumn, name);
-        }
-        rs->update();
-        rs->close();
-    } catch (const DbError& error) {
-        rs->cancelUpdate();
-        message(QStringLiteral("数据保存失败：") + error.description());
-        return;
-    }
-    message(QStringLiteral("数据保存成功！"));
-    combo->addItem(listTrimmed ? name : typed);
+    if (SaveMasterEntry(PurposeEntry(typed, QStringLiteral("用途不能为空，请重输！")), ChequeKind().boxTitle))
+        combo->addItem(typed);
 }
 
 // ------------------------------------------------------------------- date

@@ -98,9 +98,10 @@ struct AdjusterConfig {
     // Whether opening the whole offset also sets the side captions of
     // Lbl_left and Label6 as a field selection does.
     bool wholeOffsetSetsSideCaptions = false;
-    // Whether the preview picture's double-click also erases the field guide
-    // lines (the list's whole-offset item always does).
+    // Whether the preview picture's double-click, and whether the position
+    // list's whole-offset item, also erase the field guide lines.
     bool wholeOffsetDblClickErasesPicture = false;
+    bool wholeOffsetItemErasesPicture = true;
 
     // The position list: lock item, whole-offset item, then one item per field.
     QStringList positionItems() const;

@@ -26,7 +26,8 @@ QStringList PasswordCharacters(const QString& passwordText)
 }
 
 void DigitBoxes(PrintDevice& device, const QStringList& digits, double anchor, double q,
-                double spacing, double markShift, bool sealed, PathDirection direction)
+                double spacing, double markShift, bool sealed, PathDirection direction,
+                bool withMark)
 {
     if (digits.isEmpty())
         return;
@@ -42,6 +43,8 @@ void DigitBoxes(PrintDevice& device, const QStringList& digits, double anchor, d
                           ByteCountRule::One);
         }
     }
+    if (!withMark)
+        return;
     const double markP = anchor + step * markShift + step * (double(n) * spacing);
     DrawFieldText(device, PrintUnit::ToDevice(markP, dpiX), y, kAmountMark, 0, ByteCountRule::Two);
 }

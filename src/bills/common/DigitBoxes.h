@@ -22,12 +22,14 @@ QStringList PasswordCharacters(const QString& passwordText);
 // Prints digits D(1..n): the last digit at the anchor and each earlier one a
 // spacing further on (left on the upright path, right on the inverted one);
 // then the mark "￥" one spacing and a further markShift beyond the first
-// digit. Sealed: the boxes stay empty, the mark is still drawn. Nothing at all
-// when there are no digits. Positions in PrintUnit, whole offset applied.
-// Digits go out with byte count 1, the mark with 2, no blanks, in the font
-// selected at the moment. Throws PrintError when the device fails.
+// digit (unless withMark is false). Sealed: the boxes stay empty, the mark is
+// still drawn. Nothing at all when there are no digits. Positions in
+// PrintUnit, whole offset applied. Each box's character goes out whole (one
+// byte for a digit), the mark with 2, no blanks, in the font selected at the
+// moment. Throws PrintError when the device fails.
 void DigitBoxes(PrintDevice& device, const QStringList& digits, double anchor, double q,
-                double spacing, double markShift, bool sealed, PathDirection direction);
+                double spacing, double markShift, bool sealed, PathDirection direction,
+                bool withMark = true);
 
 // Prints characters one per box: the first at the anchor and each following
 // one a spacing further on (right on the upright path, left on the inverted

@@ -18,6 +18,11 @@ int FieldByteCount(ByteCountRule rule, const QString& text)
     return 0;
 }
 
+int FieldOutputCount(ByteCountRule rule, const QString& text)
+{
+    return std::max(FieldByteCount(rule, text), GbkLength(text));
+}
+
 void DrawFieldText(PrintDevice& device, int x, int y, const QString& text, int blanks,
                    int byteCount)
 {
@@ -32,5 +37,5 @@ void DrawFieldText(PrintDevice& device, int x, int y, const QString& text, int b
 void DrawFieldText(PrintDevice& device, int x, int y, const QString& text, int blanks,
                    ByteCountRule rule)
 {
-    DrawFieldText(device, x, y, text, blanks, FieldByteCount(rule, text));
+    DrawFieldText(device, x, y, text, blanks, FieldOutputCount(rule, text));
 }

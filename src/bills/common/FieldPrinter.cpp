@@ -88,6 +88,45 @@ PrintStep PrintStep::characterBoxes(const QString& field, const QString& source,
     return s;
 }
 
+PrintStep PrintStep::characterDigitBoxes(const QString& field, const QString& source,
+                                         const QString& leftColumn, const QString& topColumn,
+                                         const QString& spacingColumn)
+{
+    PrintStep s = digitBoxes(field, source, leftColumn, topColumn, spacingColumn, 0, QString());
+    s.characterDigits = true;
+    return s;
+}
+
+PrintStep PrintStep::fixed(const QString& field, const QString& text, const QString& leftColumn,
+                           const QString& topColumn, int byteCount)
+{
+    PrintStep s = PrintStep::text(field, QString(), leftColumn, topColumn, 0, ByteCountRule::One);
+    s.kind = Kind::FixedText;
+    s.fixedText = text;
+    s.fixedByteCount = byteCount;
+    return s;
+}
+
+PrintStep& PrintStep::lineStepFrom(const QString& column, double factor)
+{
+    lineStepColumn = column;
+    lineStepFactor = factor;
+    return *this;
+}
+
+PrintStep& PrintStep::shiftWhen(const QString& option, double by)
+{
+    shiftOption = option;
+    shift = by;
+    return *this;
+}
+
+PrintStep& PrintStep::markShiftWithTwoDecimals(double by)
+{
+    markShiftTwoDecimals = by;
+    return *this;
+}
+
 PrintStep& PrintStep::onlyWhen(const QStringList& options)
 {
     when = options;
@@ -125,6 +164,14 @@ QString PrintPathResult::message() const
 }
 
 namespace {
+
+// The number of decimals an amount was typed with (-1 without a point).
+int AmountDecimals(const QString& amountText)
+{
+    const QString t = amountText.trimmed();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    return point < 0 ? -1 : int(t.size() - point - 1);
+}
 
 // Walks the steps of a path. Without a device it only reads, collecting the
 // columns that hold no number; with one it draws.
@@ -167,8 +214,13 @@ private:
         throw PrintError(QStringLiteral("模板中“%1”没有数值。").arg(column));
     }
 
-    // The field's position with the whole offset: column ± whole, formed first.
-    double left(const PrintStep& s) { return need(s.leftColumn) + sign_ * need(path_.wholeLeftColumn); }
+    // The field's position with the whole offset: column ± whole, formed
+    // first, less the step's shift while its option is ticked.
+    double left(const PrintStep& s)
+    {
+        const double p = need(s.leftColumn) + sign_ * need(path_.wholeLeftColumn);
+        return !s.shiftOption.isEmpty() && source_.option(s.shiftOption) ? p - s.shift : p;
+    }
     double top(const PrintStep& s) { return need(s.topColumn) + sign_ * need(path_.wholeTopColumn); }
 
     void run(const PrintStep& s)
@@ -197,22 +249,35 @@ private:
                                                      source_.number(s.perLineColumn));
             const double p = left(s);
             const double q = top(s);
+            const double step = s.lineStepColumn.isEmpty() ? s.lineStep
+                                                           : s.lineStepFactor * need(s.lineStepColumn);
             if (device_)
-                WrapTwoLinesPrint(*device_, lines, p, q, s.lineStep, s.blanks, s.blanks2,
-                                  path_.direction);
+                WrapTwoLinesPrint(*device_, lines, p, q, step, s.blanks, s.blanks2, path_.direction);
             break;
         }
         case PrintStep::Kind::DigitBoxes: {
-            const QStringList digits = AmountBoxDigits(source_.text(s.source));
+            const QString text = source_.text(s.source);
+            const QStringList digits = s.characterDigits ? PasswordCharacters(text) : AmountBoxDigits(text);
             if (digits.isEmpty())
                 break;
             const double anchor = left(s);
             const double q = top(s);
             const double spacing = need(s.spacingColumn);
             const bool sealed = !s.sealedOption.isEmpty() && source_.option(s.sealedOption);
+            const double markShift =
+                s.markShiftTwoDecimals && AmountDecimals(text) == 2 ? *s.markShiftTwoDecimals : s.markShift;
             if (device_)
-                DigitBoxes(*device_, digits, anchor, q, spacing, s.markShift, sealed,
-                           path_.direction);
+                DigitBoxes(*device_, digits, anchor, q, spacing, markShift, sealed, path_.direction,
+                           !s.characterDigits);
+            break;
+        }
+        case PrintStep::Kind::FixedText: {
+            const double p = left(s);
+            const double q = top(s);
+            if (device_) {
+                const DevicePoint at = PrintUnit::ToDevice(p, q, device_->dpiX(), device_->dpiY());
+                DrawFieldText(*device_, at.x, at.y, s.fixedText, 0, s.fixedByteCount);
+            }
             break;
         }
         case PrintStep::Kind::CharacterBoxes: {

@@ -56,6 +56,7 @@ struct PrintStep {
         TwoLines,       // WrapTwoLines of `source` at `perLineColumn` characters
         DigitBoxes,     // the amount in `source` in boxes spaced by `spacingColumn`
         CharacterBoxes, // the trimmed text of `source`, one character per box
+        FixedText,      // `fixedText` with exactly `fixedByteCount` bytes
     };
     Kind kind = Kind::Text;
     QString field;        // the field's name, for messages
@@ -77,10 +78,27 @@ struct PrintStep {
 
     QString perLineColumn;  // TwoLines; a column without a value keeps one line
     double lineStep = 0;    // TwoLines: line 2 this far down on the upright path
+    // TwoLines: the step is this factor times the number in lineStepColumn
+    // instead (the column is then required).
+    QString lineStepColumn;
+    double lineStepFactor = 0;
+
+    // Text, TwoLines, DigitBoxes: while this print option is ticked, the
+    // horizontal position is `shift` smaller (before the conversion).
+    QString shiftOption;
+    double shift = 0;
+
+    QString fixedText;      // FixedText
+    int fixedByteCount = 0;
 
     QString spacingColumn;  // boxes
     double markShift = 0;   // DigitBoxes: the mark's extra shift beyond one spacing
+    // DigitBoxes: the mark's shift when the amount was typed with two decimals.
+    std::optional<double> markShiftTwoDecimals;
     QString sealedOption;   // DigitBoxes: print option that leaves the boxes empty
+    // DigitBoxes: the boxes hold the trimmed text's characters (inner blanks
+    // kept) instead of an amount's digits, and no mark is printed.
+    bool characterDigits = false;
 
     static PrintStep font(double points, bool bold = false);
     static PrintStep fontFrom(const QString& sizeColumn, bool bold = false);
@@ -96,8 +114,18 @@ struct PrintStep {
     static PrintStep characterBoxes(const QString& field, const QString& source,
                                     const QString& leftColumn, const QString& topColumn,
                                     const QString& spacingColumn);
+    // Digit boxes over a text's characters: the last character at the anchor,
+    // the earlier ones a spacing each against the reading direction, no mark.
+    static PrintStep characterDigitBoxes(const QString& field, const QString& source,
+                                         const QString& leftColumn, const QString& topColumn,
+                                         const QString& spacingColumn);
+    static PrintStep fixed(const QString& field, const QString& text, const QString& leftColumn,
+                           const QString& topColumn, int byteCount);
     PrintStep& onlyWhen(const QStringList& options);
     PrintStep& nudgeWhenShort(int maxChars, double shift);
+    PrintStep& lineStepFrom(const QString& column, double factor);
+    PrintStep& shiftWhen(const QString& option, double shift);
+    PrintStep& markShiftWithTwoDecimals(double shift);
 };
 
 struct PageSetup {

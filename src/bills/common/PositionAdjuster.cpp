@@ -221,7 +221,9 @@ void PositionAdjuster::GuideLines(const AdjusterField& field, GuideSide side)
 
 void PositionAdjuster::SelectWholeOffset(SelectionRoute route)
 {
-    if (route == SelectionRoute::PositionList || config_.wholeOffsetDblClickErasesPicture)
+    const bool erases = route == SelectionRoute::PositionList ? config_.wholeOffsetItemErasesPicture
+                                                              : config_.wholeOffsetDblClickErasesPicture;
+    if (erases)
         picture_->clearLines();
     wholeTop_->setEnabled(true);
     wholeTopSpinner_->setEnabled(true);

@@ -2,12 +2,15 @@
 
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/VbNumber.h"
 #include "data/VbText.h"
 #include "data/Recordset.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 
 #include <QDir>
+
+#include <cmath>
 
 namespace {
 
@@ -88,6 +91,31 @@ qint64 InsertTemplateRow(DbConnection& db, const TemplateKind& kind, const QStri
 }
 
 } // namespace
+
+std::optional<double> TemplateNumber(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    std::optional<double> number;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        number = value.toDouble();
+        break;
+    case QMetaType::QString:
+        number = ParseNumber(value.toString());
+        break;
+    default:
+        break;
+    }
+    if (number && !std::isfinite(*number))
+        return std::nullopt;
+    return number;
+}
 
 QString NextBillNumber(const QString& startNumber, const QString& usedCount)
 {
@@ -481,6 +509,31 @@ std::optional<QVariant> TemplateEngine::Value(const QString& column) const
         }
     }
     return value;
+}
+
+std::optional<QVariantMap> TemplateEngine::CurrentRow() const
+{
+    if (!HasCurrent())
+        return std::nullopt;
+    QStringList names;
+    QList<QVariantList> rows;
+    try {
+        rows = RequireDb().query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Q(kind_.table)),
+                                 {currentRowId_}, &names);
+    } catch (const DbError& error) {
+        ReportDbError(error);
+        return std::nullopt;
+    }
+    if (rows.isEmpty())
+        return std::nullopt;
+    QVariantMap row;
+    for (int i = 0; i < names.size(); ++i)
+        row.insert(names.at(i), rows.first().value(i));
+    for (const auto& extra : kind_.adjusterOnlyColumns) {
+        if (row.value(extra.column).isNull())
+            row.insert(extra.column, extra.initialValue);
+    }
+    return row;
 }
 
 bool TemplateEngine::WriteValue(const QString& column, double value)

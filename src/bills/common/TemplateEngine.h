@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -57,6 +58,11 @@ QString JoinKey(const TemplateKind& kind, const QString& bank, const QString& ty
 // stays as it is).
 std::optional<QString> FeedIllustration(const TemplateKind& kind, const QString& printerType,
                                         const QString& programDir);
+
+// The number a template value holds: a stored number, or a text that passes
+// the program's number test; nullopt for Null, any other text and values that
+// are not finite.
+std::optional<double> TemplateNumber(const QVariant& value);
 
 // Writes the kind's mother template into a new database: the default
 // printer-and-feed type with its factory layout, the adjuster-only columns at
@@ -174,6 +180,11 @@ public:
     // An adjuster-only column that holds no value gives its initial value.
     // nullopt without a current template or for an unknown column.
     std::optional<QVariant> Value(const QString& column) const;
+    // The whole current row, read with one statement: every column by its
+    // stored name, an adjuster-only column that holds no value at its initial
+    // value. nullopt without a current template; a database error is shown
+    // and gives nullopt.
+    std::optional<QVariantMap> CurrentRow() const;
     // Writes one placement column (kind().placementColumns()) of the current
     // row at once. False, writing nothing, without a current template or for
     // any other column; a database error is shown and gives false.

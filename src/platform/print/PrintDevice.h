@@ -36,6 +36,10 @@ public:
     float twipsPerPixelX() const { return 1440.0f / float(dpiX()); }
     float twipsPerPixelY() const { return 1440.0f / float(dpiY()); }
 
+    // The print job's name, as the printer queue (or a PDF's title) shows it;
+    // set before beginPage().
+    virtual void setDocumentName(const QString& name) = 0;
+
     // Page set-up; takes effect for the page that beginPage() opens.
     virtual void setPaper(PaperSize paper) = 0;
     virtual void setOrientation(PageOrientation orientation) = 0;

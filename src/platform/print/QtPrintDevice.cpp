@@ -54,6 +54,11 @@ void QtPrintDevice::setPaper(PaperSize paper)
     printer_->setPageSize(QPageSize(paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4));
 }
 
+void QtPrintDevice::setDocumentName(const QString& name)
+{
+    printer_->setDocName(name);
+}
+
 void QtPrintDevice::setOrientation(PageOrientation orientation)
 {
     printer_->setPageOrientation(orientation == PageOrientation::Landscape

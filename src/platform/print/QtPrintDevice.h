@@ -27,6 +27,7 @@ public:
     int dpiX() const override;
     int dpiY() const override;
 
+    void setDocumentName(const QString& name) override;
     void setPaper(PaperSize paper) override;
     void setOrientation(PageOrientation orientation) override;
     bool beginPage() override;

@@ -38,6 +38,8 @@ public:
     int dpiX() const override { return dpiX_; }
     int dpiY() const override { return dpiY_; }
 
+    void setDocumentName(const QString& name) override { documentName_ = name; }
+    QString documentName() const { return documentName_; }
     void setPaper(PaperSize paper) override;
     void setOrientation(PageOrientation orientation) override;
     bool beginPage() override;
@@ -87,4 +89,5 @@ private:
     PaperSize paper_ = PaperSize::A4;
     PageOrientation orientation_ = PageOrientation::Portrait;
     QString error_;
+    QString documentName_;
 };

@@ -12,6 +12,9 @@ public:
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(r.title);
+        // Names and values typed by the operator go into the texts: they are
+        // shown as typed, never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(r.text);
         switch (r.icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -4,9 +4,12 @@
 #include "ChequeWindowFixture.h"
 
 #include "bills/cheque/ChequePrintCommand.h"
+#include "bills/common/TemplateEngine.h"
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
+
+#include <QClipboard>
 
 namespace cheque_test {
 namespace {
@@ -415,8 +418,124 @@ TEST_F(ChequePrintCommandTest, ALogThatCannotBeWrittenIsToldAndThePrintStays)
     ASSERT_NE(printed(), nullptr);
     EXPECT_TRUE(printed()->ended());
     ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
-    EXPECT_TRUE(dir.boxes.shown()[1].text.startsWith(QStringLiteral("查询错误：")))
+    EXPECT_TRUE(dir.boxes.shown()[1].text.startsWith(QStringLiteral("支票已打印，但打印记录没有保存：")))
         << dir.boxes.shown()[1].text.toStdString();
+    EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+}
+
+// Entries the paper could not show as they stand stop the command before
+// the question: the rule's message, no printer dialog, no page, no row.
+struct RefusedEntry {
+    const char* name;
+    const char* box;
+    const char* text;     // typed after emptying the box (pasted when `paste`)
+    bool paste;
+    const char* message;
+};
+
+class ChequePrintGateTest : public ChequePrintCommandTest, public ::testing::WithParamInterface<RefusedEntry> {};
+
+TEST_P(ChequePrintGateTest, StopsThePrintWithItsMessage)
+{
+    openWindow();
+    fill();
+    const RefusedEntry& e = GetParam();
+    VbTextBox* target = box(e.box);
+    Erase(target);
+    if (e.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf8(e.text));
+        target->setFocusToBox();
+        QTest::keyClick(target->findChild<QLineEdit*>() ? static_cast<QWidget*>(target->findChild<QLineEdit*>())
+                                                        : static_cast<QWidget*>(target),
+                        Qt::Key_V, Qt::ControlModifier);
+    } else {
+        Type(target, QString::fromUtf8(e.text));
+    }
+    ASSERT_EQ(target->text(), QString::fromUtf8(e.text)) << "the box keeps what was typed";
+    dir.boxes.clear();
+
+    print();
+    ASSERT_EQ(dir.boxes.texts(), QStringList{QString::fromUtf8(e.message)});
+    EXPECT_EQ(dir.boxes.shown().first().title, kBoxTitle);
+    EXPECT_EQ(printers.timesShown(), 0);
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ChequePrintGateTest,
+    ::testing::Values(
+        RefusedEntry{"ThreeDecimals", "Txt_Money", "1.234", false, "输入金额应只有两位小数，请重输!"},
+        RefusedEntry{"PointWithoutDecimals", "Txt_Money", "12.", false, "输入金额不完整，请重输!"},
+        RefusedEntry{"PastedThreeDecimals", "Txt_Money", "1234.567", true, "输入金额应只有两位小数，请重输!"},
+        RefusedEntry{"MonthThirteen", "Txt_Month", "13", false, "出票日期不是有效日期，请重输!"},
+        RefusedEntry{"DayThirtyTwo", "Txt_Day", "32", false, "出票日期不是有效日期，请重输!"},
+        RefusedEntry{"YearOfTwoDigits", "Txt_Year", "24", false, "出票日期不是有效日期，请重输!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChequePrintCommandTest, TheThirtiethOfFebruaryIsNoDateButAnUnprintedDateIsNotChecked)
+{
+    openWindow();
+    fill();
+    Erase(box("Txt_Month"));
+    Type(box("Txt_Month"), QStringLiteral("02"));
+    Erase(box("Txt_Day"));
+    Type(box("Txt_Day"), QStringLiteral("30"));
+    dir.boxes.clear();
+    print();
+    EXPECT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("出票日期不是有效日期，请重输!")});
+    EXPECT_EQ(printers.timesShown(), 0);
+
+    // Neither the counterfoil date nor the face date printed: nothing to check.
+    Click(check("ChK_CounterfoilDate"));
+    Click(check("Chk_Date"));
+    dir.boxes.clear();
+    print();
+    expectOnlyTheQuestion();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+
+    // Three empty date boxes print no date and are no refusal either.
+    Click(check("Chk_Date"));
+    for (const char* name : {"Txt_Year", "Txt_Month", "Txt_Day"})
+        Erase(box(name));
+    dir.boxes.clear();
+    print();
+    expectOnlyTheQuestion();
+    EXPECT_EQ(logRows().size(), 2);
+}
+
+TEST_F(ChequePrintCommandTest, AnEmptyAmountStillPrintsAndTheJobIsNamedForTheForm)
+{
+    openWindow();
+    fill();
+    Erase(box("Txt_Money"));
+    dir.boxes.clear();
+    print();
+    expectOnlyTheQuestion();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    EXPECT_EQ(printed()->documentName(), QStringLiteral("支票"));
+}
+
+// The template is read with one statement for the whole page; an edit made
+// just before (as the position adjuster makes it) is what prints.
+TEST_F(ChequePrintCommandTest, OnePrintReadsTheTemplateOnceAndSeesTheLatestEdit)
+{
+    openWindow();
+    fill();
+    ASSERT_TRUE(window->templates().WriteValue(QStringLiteral("票面收款人与左"), 100));
+    dir.boxes.setNextAnswer(MsgResult::Cancel); // no row: the only statement is the read
+    const quint64 before = dir.db().generation();
+    print();
+    EXPECT_EQ(dir.db().generation() - before, 1u);
+    ASSERT_NE(printed(), nullptr);
+    bool found = false;
+    for (const PrintCall& o : printed()->textOuts())
+        if (o.drawnText.trimmed() == kPayee15) {
+            found = true;
+            EXPECT_EQ(o.x, 100 * 20); // 600 dots per inch: 20 per unit, no whole offset
+        }
+    EXPECT_TRUE(found);
 }
 
 } // namespace

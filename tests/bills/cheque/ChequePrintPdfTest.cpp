@@ -55,6 +55,7 @@ TEST_P(ChequePrintPdf, TheFilledChequeStandsWhereTheTemplatePutsIt)
     QString error;
     const QList<PdfPage> pages = ReadPdfWords(pdf, &error);
     ASSERT_EQ(pages.size(), 1) << error.toStdString();
+    EXPECT_EQ(PdfTitle(pdf), QStringLiteral("支票")); // the print job's name
     const PdfPage& page = pages.first();
     EXPECT_NEAR(page.size.width(), c.page.width(), 1.0);
     EXPECT_NEAR(page.size.height(), c.page.height(), 1.0);

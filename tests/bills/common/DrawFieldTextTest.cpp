@@ -41,11 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawFieldTextCases, ::testing::Values(
     FieldCase{"中国建设银行", 28, ByteCountRule::TwiceChars, 12, "中国建设银行"},
     FieldCase{"A中", 28, ByteCountRule::TwiceChars, 4, "A中 "},
     FieldCase{"2024", 7, ByteCountRule::Chars, 4, "2024"},
+    // a field counted per character never cuts its own Chinese text
+    FieldCase{"十二", 7, ByteCountRule::Chars, 4, "十二"},
     // the counterfoil amount: "￥" (2 bytes) and single-byte characters
     FieldCase{"￥1234.50", 0, ByteCountRule::CharsPlusOne, 9, "￥1234.50"},
     FieldCase{"", 0, ByteCountRule::CharsPlusOne, 0, ""},
     FieldCase{"7", 0, ByteCountRule::One, 1, "7"},
-    FieldCase{"密", 0, ByteCountRule::One, 1, ""},  // half a character is dropped
+    FieldCase{"密", 0, ByteCountRule::One, 2, "密"},  // a box's character prints whole
     FieldCase{"￥", 0, ByteCountRule::Two, 2, "￥"},
     FieldCase{"", 28, ByteCountRule::TwiceChars, 0, ""}));
 

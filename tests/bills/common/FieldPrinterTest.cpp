@@ -292,4 +292,94 @@ TEST_F(FieldPrinterTest, PlacementAndWholeOffsetAreSummedBeforeRounding)
     FAIL() << "purpose not printed";
 }
 
+// The steps the other forms add: a second line whose step is a factor times a
+// column, a shift while an option is ticked, a fixed mark, a mark shift of
+// its own for two decimals, and boxes over a text's characters without a mark.
+PrintPath knobPath(PathDirection direction)
+{
+    PrintPath path;
+    path.name = QStringLiteral("knobs");
+    path.direction = direction;
+    path.wholeLeftColumn = QStringLiteral("整体与左");
+    path.wholeTopColumn = QStringLiteral("整体与上");
+    path.pages = {{kDotMatrix, PaperSize::A4, PageOrientation::Portrait}};
+    path.steps = {
+        PrintStep::font(10),
+        PrintStep::twoLines("银行", "Txt_Bank", "银行每行字数", "银行与左", "银行与上", 0, 28, 41)
+            .lineStepFrom("银行字体大小", 0.42).shiftWhen("Variant", 70),
+        PrintStep::fixed("加急", QStringLiteral("√ "), "加急与左", "加急与上", 2),
+        PrintStep::digitBoxes("小写", "Txt_Money", "小写与左", "小写与上", "小写间距", 0.6, QString())
+            .markShiftWithTwoDecimals(0.9).shiftWhen("Variant", 70),
+        PrintStep::characterDigitBoxes("号码", "Cmb_ID", "号码与左", "号码与上", "号码间距"),
+    };
+    return path;
+}
+
+class FieldPrinterKnobTest : public FieldPrinterTest {
+protected:
+    void SetUp() override
+    {
+        const QList<std::pair<const char*, double>> numbers{
+            {"整体与左", 0}, {"整体与上", 0}, {"银行与左", 100}, {"银行与上", 30}, {"银行字体大小", 10},
+            {"银行每行字数", 4}, {"加急与左", 10}, {"加急与上", 5}, {"小写与左", 200}, {"小写与上", 40},
+            {"小写间距", 5}, {"号码与左", 171}, {"号码与上", 74.8}, {"号码间距", 4.03}};
+        for (const auto& [column, value] : numbers)
+            source.setNumber(QString::fromUtf8(column), value);
+        source.setText("Txt_Bank", "中国工商银行");
+        source.setText("Txt_Money", "5.25");
+        source.setText("Cmb_ID", " 1 中3 ");
+    }
+    PrintPathResult runKnobs(PathDirection direction = PathDirection::Upright)
+    {
+        return RunPrintPath(knobPath(direction), kDotMatrix, source, device);
+    }
+};
+
+TEST_F(FieldPrinterKnobTest, OtherFormsStepsPrintWhereTheirRulesSay)
+{
+    ASSERT_EQ(runKnobs().status, PrintPathResult::Status::Printed);
+    const QList<PrintCall> out = device.textOuts();
+    ASSERT_EQ(out.size(), 2 + 1 + 4 + 4); // two lines, the mark, 3 digits and ￥, 4 characters
+    // line 2 is 0.42 x 10 = 4.2 lower
+    EXPECT_EQ((Out{out[0].x, out[0].y, out[0].drawnText, -83, 0}), (Out{2000, 600, "中国工商", -83, 0}));
+    EXPECT_EQ((Out{out[1].x, out[1].y, out[1].drawnText, -83, 0}), (Out{2000, 684, "银行", -83, 0}));
+    // the fixed mark with its own byte count
+    EXPECT_EQ(out[2].byteCount, 2);
+    EXPECT_EQ(out[2].drawnText, QStringLiteral("√"));
+    EXPECT_EQ(out[2].x, 200);
+    // two decimals: the mark 0.9 beyond one spacing past the first digit
+    EXPECT_EQ(out[3].x, 4000);
+    EXPECT_EQ(out[6].drawnText, QStringLiteral("￥"));
+    EXPECT_EQ(out[6].x, 4000 - 3 * 100 - 18);
+    // the number: last character at the anchor, earlier ones 4.03 apart,
+    // inner blanks kept, a Chinese character whole, no mark
+    QStringList number;
+    for (int i = 7; i < out.size(); ++i)
+        number << out[i].drawnText;
+    EXPECT_EQ(number, (QStringList{"3", "中", " ", "1"}));
+    EXPECT_EQ(out[7].x, 3420);
+    EXPECT_EQ(out[10].x, 3420 - 242); // 3 x 80.6 = 241.8
+}
+
+TEST_F(FieldPrinterKnobTest, TheShiftAppliesOnlyWhileItsOptionIsTicked)
+{
+    source.setOption("Variant", true);
+    source.setText("Txt_Money", "5.2");
+    ASSERT_EQ(runKnobs().status, PrintPathResult::Status::Printed);
+    const QList<PrintCall> out = device.textOuts();
+    EXPECT_EQ(out[0].x, 2000 - 1400); // 70 units at 600 dots per inch
+    EXPECT_EQ(out[2].x, 200);         // the fixed mark carries no shift
+    EXPECT_EQ(out[3].x, 4000 - 1400);
+    // one decimal: the mark's own shift, 0.6
+    EXPECT_EQ(out[6].drawnText, QStringLiteral("￥"));
+    EXPECT_EQ(out[6].x, 4000 - 1400 - 3 * 100 - 12);
+}
+
+TEST_F(FieldPrinterKnobTest, ALineStepColumnIsRequired)
+{
+    source.clearNumber("银行字体大小");
+    EXPECT_EQ(PrintPathMissingColumns(knobPath(PathDirection::Upright), source), QStringList{"银行字体大小"});
+    EXPECT_EQ(runKnobs().status, PrintPathResult::Status::MissingValues);
+}
+
 } // namespace

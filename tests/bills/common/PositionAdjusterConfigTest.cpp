@@ -185,4 +185,22 @@ TEST_F(PositionAdjusterConfig, TheWholeOffsetSetsTheSideCaptionsAndItsDoubleClic
     EXPECT_EQ(stored("支票整体与上").toDouble(), 7);
 }
 
+TEST_F(PositionAdjusterConfig, TheListsWholeOffsetItemMayLeaveTheFieldLines)
+{
+    AdjusterConfig keeps = SlipConfig();
+    keeps.wholeOffsetItemErasesPicture = false;
+    adjuster.reset();
+    adjuster = std::make_unique<PositionAdjuster>(
+        keeps, PositionAdjuster::Host{&form, templates.get(), [this] { return currentField; },
+                                      [this](const QString& f) { currentField = f; }});
+    adjuster->SelectFieldForAdjust(keeps.fields.first(), SelectionRoute::PositionList);
+    ASSERT_EQ(control<VbPictureBox>("Pic_Slip")->lines().size(), 2);
+    adjuster->SelectWholeOffset(SelectionRoute::PositionList);
+    EXPECT_EQ(control<VbPictureBox>("Pic_Slip")->lines().size(), 2);
+    EXPECT_EQ(control<VbTextBox>("Txt_WUp")->text(), QStringLiteral("7"));
+    // the picture's double-click still follows its own setting
+    adjuster->SelectWholeOffset(SelectionRoute::PreviewControl);
+    EXPECT_TRUE(control<VbPictureBox>("Pic_Slip")->lines().isEmpty());
+}
+
 } // namespace

@@ -81,3 +81,16 @@ inline std::optional<PdfWord> FindPdfWord(const PdfPage& page, const QString& te
 
 // Device pixels at a resolution, as PDF points.
 inline double DeviceToPoints(int device, int dpi) { return device * 72.0 / dpi; }
+
+// The document title a PDF carries (pdfinfo's "Title:"), empty when none.
+inline QString PdfTitle(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    if (!p.waitForFinished(30000))
+        return {};
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    return {};
+}

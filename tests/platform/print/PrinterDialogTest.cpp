@@ -1,7 +1,13 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 
+#include "platform/services/QtTranslation.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -37,6 +43,30 @@ TEST(PrinterDialog, RealDialogHidesPrintToFile)
     QPrintDialog dialog(&printer);
     ConfigurePrinterDialog(dialog);
     EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+}
+
+// With Qt's translation installed, the standard dialogs speak Chinese.
+TEST(PrinterDialog, StandardDialogsSpeakChineseWithQtsTranslation)
+{
+    ASSERT_TRUE(InstallQtTranslation()) << "qtbase_zh_CN.qm is missing: run scripts/install-deps.sh";
+    struct Removed {
+        ~Removed() { RemoveQtTranslation(); }
+    } removed;
+    QPrinter printer(QPrinter::HighResolution);
+    {
+        QPrintDialog dialog(&printer);
+        ConfigurePrinterDialog(dialog);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("打印"));
+    }
+    {
+        QPageSetupDialog dialog(&printer);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("页面设置"));
+    }
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* cancel = files.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "platform/services/MsgBox.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +59,29 @@ TEST(ScriptedMsgBox, TheLatestDoubleTakesTheBoxes)
     SetMsgBoxService(&outer);
     MsgBox(QStringLiteral("outer"));
     EXPECT_EQ(outer.texts(), QStringList{QStringLiteral("outer")});
+}
+
+// The real box shows its text as typed: markup in a name is not rendered.
+TEST(RealMsgBox, ShowsTheTextAsPlainText)
+{
+    QString shownText;
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxFormat = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shownText = label->text();
+            labelFormat = label->textFormat();
+        }
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("是否增加<b>x</b>用户？"), MsgButtons::OkCancel), MsgResult::Ok);
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+    EXPECT_EQ(labelFormat, Qt::PlainText);
+    EXPECT_EQ(shownText, QStringLiteral("是否增加<b>x</b>用户？"));
 }
 
 } // namespace

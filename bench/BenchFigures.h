@@ -1,0 +1,53 @@
+#pragma once
+// Medians of repeated runs, measured side by side with a bare baseline in the
+// same process, printed as a small table with their ratio.
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+struct BenchPair {
+    double measured = 0; // median, milliseconds
+    double baseline = 0;
+};
+
+inline double MedianMs(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+// Runs both a few times to warm up, then `runs` times each, alternating, and
+// returns the medians.
+inline BenchPair MeasurePair(int runs, const std::function<void()>& measured, const std::function<void()>& baseline)
+{
+    for (int i = 0; i < 3; ++i) {
+        measured();
+        baseline();
+    }
+    std::vector<double> a;
+    std::vector<double> b;
+    QElapsedTimer t;
+    for (int i = 0; i < runs; ++i) {
+        t.start();
+        measured();
+        a.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.start();
+        baseline();
+        b.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return {MedianMs(a), MedianMs(b)};
+}
+
+inline void PrintPair(const QString& what, const QString& baselineName, const BenchPair& p)
+{
+    std::printf("%-44s %9.2f ms   %-38s %9.2f ms   ratio %.2f\n", what.toLocal8Bit().constData(), p.measured,
+                baselineName.toLocal8Bit().constData(), p.baseline, p.baseline > 0 ? p.measured / p.baseline : 0.0);
+    std::fflush(stdout);
+}

@@ -1,0 +1,135 @@
+// What one print costs: a filled cheque printed through the window's real
+// print command (template read, checks, print path, Qt print device) into a
+// 600 dpi PDF, against a bare QPrinter program writing the same texts at the
+// same positions in the same fonts. The printer dialog is scripted and the
+// log question answered "no", so neither waits for anyone.
+#include "BenchFigures.h"
+
+#include "bills/cheque/ChequeKind.h"
+#include "bills/cheque/ChequePrintCommand.h"
+#include "bills/cheque/FrmCheck.h"
+#include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbTextBox.h"
+#include "platform/print/PrinterDialog.h"
+#include "platform/print/QtPrintDevice.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "platform/services/Settings.h"
+#include "support/TempProgramDir.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kDpi = 600;
+constexpr int kRuns = 40;
+
+// What a print put on its page, as the bare program redraws it.
+struct Page {
+    PaperSize paper = PaperSize::A4;
+    PageOrientation orientation = PageOrientation::Landscape;
+    QList<PrintCall> texts;
+};
+
+// The bare program: one QPrinter into a PDF, one QPainter, the same texts in
+// the same fonts at the same places.
+void BarePrint(const Page& page, const QString& file)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setResolution(kDpi);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    printer.setPageSize(QPageSize(page.paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4));
+    printer.setPageOrientation(page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                             : QPageLayout::Portrait);
+    QPainter painter(&printer);
+    const QString family = Settings::PrintFontFamily();
+    for (const PrintCall& c : page.texts) {
+        if (c.drawnText.isEmpty())
+            continue;
+        QFont font(family);
+        font.setPixelSize(qMax(1, -c.font.height));
+        font.setWeight(c.font.weight >= 700 ? QFont::Bold : QFont::Normal);
+        painter.setFont(font);
+        painter.save();
+        painter.translate(c.x, c.y);
+        if (c.font.escapement != 0)
+            painter.rotate(-c.font.escapement / 10.0);
+        painter.drawText(QPointF(0, painter.fontMetrics().ascent()), c.drawnText);
+        painter.restore();
+    }
+}
+
+// One bill form filled in and ready to print.
+struct Form {
+    QString name;
+    std::function<void()> print; // runs the window's print command once
+};
+
+void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& boxes, const QString& dir)
+{
+    // The page the command draws, recorded once for the bare program.
+    auto recording = std::make_shared<RecordingPrintDevice>(kDpi, kDpi);
+    printers.setNextAnswerOk(recording);
+    boxes.setNextAnswer(MsgResult::Cancel);
+    form.print();
+    Page page;
+    page.paper = recording->paper();
+    page.orientation = recording->orientation();
+    page.texts = recording->textOuts();
+    if (!recording->ended()) {
+        std::printf("%s: the print did not end: %s\n", form.name.toLocal8Bit().constData(),
+                    boxes.texts().join(QLatin1Char('|')).toLocal8Bit().constData());
+        return;
+    }
+
+    int n = 0;
+    const BenchPair pair = MeasurePair(
+        kRuns,
+        [&] {
+            printers.setNextAnswerOk(QtPrintDevice::toPdf(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
+            boxes.setNextAnswer(MsgResult::Cancel);
+            form.print();
+        },
+        [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
+    PrintPair(form.name + QStringLiteral(" to a 600 dpi PDF (%1 texts)").arg(page.texts.size()),
+              QStringLiteral("bare QPrinter, same texts"), pair);
+}
+
+void FillCheque(FrmCheck& w)
+{
+    w.control<VbComboBox>("Cmb_Payee")->setText(QStringLiteral("北京华联建筑工程有限公司"));
+    w.control<VbComboBox>("Cmb_Purpose")->setText(QStringLiteral("货款"));
+    w.control<VbComboBox>("Cmb_BankName")->setText(QStringLiteral("中国建设银行北京海淀支行"));
+    w.control<VbComboBox>("Cmb_Remitter")->setText(QStringLiteral("1100 1020 3040 5060"));
+    w.control<VbTextBox>("Txt_Money")->setText(QStringLiteral("12345.67"));
+    w.control<VbTextBox>("Txt_Psd")->setText(QStringLiteral("3719284655017733"));
+    w.control<VbTextBox>("Txt_AppendInfo")->setText(QStringLiteral("合同号 HT-2024-031"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir out;
+    TempProgramDir program;
+    SeedTemplates(program.db());
+    ScriptedPrinterDialog printers;
+
+    std::printf("medians of %d runs each, %d dots per inch\n", kRuns, kDpi);
+    FrmCheck cheque;
+    FillCheque(cheque);
+    Measure({QStringLiteral("cheque"), [&] { PrintCheque(cheque); }}, printers, program.boxes, out.path());
+    return 0;
+}

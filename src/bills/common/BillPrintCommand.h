@@ -1,0 +1,90 @@
+#pragma once
+// The print command every bill-form window runs from its print button, in
+// this order:
+// 1. The window's entries that the paper could not show as they stand (an
+//    amount the amount rules refuse, a printed date that is no calendar date,
+//    a password too long for its boxes ...) are refused with a box: nothing
+//    else happens.
+// 2. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
+// 3. The printer dialog. Cancel ends the command silently.
+// 4. The template in use is read once. Without one, with a printer-and-feed
+//    type that no path of the form serves, or with a column the chosen path
+//    will read holding no number, a box says so and no page is opened.
+// 5. The path prints the page; the job carries the form's name. A failure
+//    after the page was opened abandons the job and shows a box.
+// 6. Only after the document ended, and only when the answer in step 2 was
+//    OK, the print is logged: one row, one INSERT with bound values. A failure
+//    to write it is told in a box; the printed page stays.
+// Every box but the question is OK-only and titled with the form's box title.
+// The command changes neither the template nor the window's controls.
+//
+// A form supplies what differs as a BillPrintJob, made from the window as it
+// stands when the print button is clicked.
+#include "bills/common/FieldPrinter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QWidget;
+class TemplateEngine;
+
+struct BillPrintTexts {
+    QString boxTitle;            // "澄川支票打印"
+    QString documentName;        // the print job's name: "支票"
+    QString noTemplate;          // no template in use
+    QString noPrinterType;       // the template holds no printer type
+    QString unknownPrinterType;  // "%1": a printer type no path serves
+    QString recordNotSaved;      // followed by the database's reason
+};
+
+// One logged print: the values of the named columns of a printed-record table.
+struct PrintRecord {
+    QString table;
+    QStringList columns;
+    QVariantList values;
+
+    void add(const QString& column, const QVariant& value)
+    {
+        columns << column;
+        values << value;
+    }
+};
+
+class BillPrintJob {
+public:
+    virtual ~BillPrintJob() = default;
+    virtual const BillPrintTexts& texts() const = 0;
+    // The first reason the entries cannot be printed (step 1); empty for none.
+    virtual QString refusal() const { return {}; }
+    // The path that serves a stored printer-and-feed type (exact text), or nullptr.
+    virtual const PrintPath* pathFor(const QString& printerType) const = 0;
+    // The texts and print options the path reads, by the names its steps use.
+    // The template's numbers are already in `source`.
+    virtual void fillSource(MapFieldSource& source, const QString& printerType) const = 0;
+    // The row that logs the print.
+    virtual PrintRecord record() const = 0;
+};
+
+// Runs the command once. Nothing that goes wrong in it ends the program.
+void RunBillPrint(QWidget* window, TemplateEngine& templates, const BillPrintJob& job);
+
+// Adds a printed-record row. A database failure is told in a box
+// (recordNotSaved + reason, boxTitle); false then.
+bool WritePrintRecord(const PrintRecord& record, const BillPrintTexts& texts);
+
+// The amount as a printed-record table takes it: 0 for an empty box, else the
+// number the box spells.
+double LoggedAmount(const QString& amountText);
+
+// Step 1's checks shared by the forms.
+inline const QString kAmountIncomplete = QStringLiteral("输入金额不完整，请重输!");
+inline const QString kDateNotValid = QStringLiteral("出票日期不是有效日期，请重输!");
+// The amount box's text as the paper would show it: empty (no amount) passes;
+// otherwise the amount rules' own message, or kAmountIncomplete for a point
+// without decimals ("12.").
+QString AmountPrintRefusal(const QString& amountText);
+// A printed date in figures: three empty boxes pass (nothing to print);
+// otherwise a four-digit year, a month and a day of one or two digits that
+// form a calendar date, else kDateNotValid.
+QString DatePrintRefusal(const QString& year, const QString& month, const QString& day);
