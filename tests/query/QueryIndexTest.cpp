@@ -25,19 +25,6 @@ private:
     sqlite3* db_;
 };
 
-// The indexes the program adds to each printed-record table.
-void CreateIndexes(DbConnection& db)
-{
-    for (const TableColumns& t : PrintedRecordTables()) {
-        const QString table = QString::fromLatin1(t.table);
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_日期 ON %1 (日期)").arg(table));
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_开户银行 ON %1 (开户银行 COLLATE NOCASE, 日期)").arg(table));
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_操作员 ON %1 (操作员 COLLATE NOCASE, 日期)").arg(table));
-        if (t.columns.contains(QStringLiteral("号码")))
-            db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_号码 ON %1 (号码)").arg(table));
-    }
-}
-
 // The plan of a statement, one detail line per step.
 QStringList Plan(DbConnection& db, const QString& sql, const QVariantList& params)
 {
@@ -55,7 +42,6 @@ struct IndexCase {
 
 TEST_F(QueryWindowTest, EveryFilterOfEveryKindSearchesAnIndex)
 {
-    CreateIndexes(dir.db());
     const QList<IndexCase> cases = {
         {"dates", {.date = true, .firstDate = QDate(2024, 3, 1), .lastDate = QDate(2024, 3, 31)}, "日期>? AND 日期<?"},
         {"bank", {.bank = true, .bankText = "中国建设银行"}, "开户银行=?"},

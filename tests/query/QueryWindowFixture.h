@@ -1,10 +1,10 @@
 #pragma once
-// A query window on its own temporary database: the four printed-record
-// tables (made here when the schema lacks them), the login users admin and
-// li, payees with and without a bank, and five records per table sharing the
-// same bank, date, operator, number and amount (the endorsement has neither
-// number nor amount); today is fixed at 5 March 2024.
+// A query window on its own temporary database: the login users admin and li,
+// payees with and without a bank, and five records in each printed-record
+// table sharing the same bank, date, operator, number and amount (the
+// endorsement has neither number nor amount); today is fixed at 5 March 2024.
 #include "data/DbConnection.h"
+#include "data/Schema.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
@@ -33,47 +33,20 @@ inline const QString kVoucher = QStringLiteral("信汇\\电汇凭证");
 inline const QString kEndorsement = QStringLiteral("支票背书");
 inline constexpr qint64 kBigKey = 5000000000LL;
 
-// The printed-record tables with their columns in stored order; 序号 is the
-// key, 金额 a number, the rest texts.
+// A printed-record table with its columns, as the schema makes it.
 struct TableColumns {
     const char* table;
     QStringList columns;
 };
 inline const QList<TableColumns>& PrintedRecordTables()
 {
-    static const QList<TableColumns> tables = {
-        {"checkinfo",
-         {"号码", "出票人帐号", "附加信息", "开户银行", "支票类型", "日期", "票面收款人", "存根收款人", "金额", "用途",
-          "操作员", "备注", "序号"}},
-        {"ReckoningInfo",
-         {"开户银行", "类型", "日期", "出票人全称", "出票人帐号", "出票人开户银行", "收款人全称", "收款人帐号",
-          "收款人开户银行", "金额", "票据种类", "票据张数", "号码", "备注", "操作员", "序号"}},
-        {"TelCredenceInfo",
-         {"开户银行", "号码", "类型", "日期", "汇款人全称", "汇款人帐号", "汇出地点", "汇出行名称", "收款人全称",
-          "收款人帐号", "汇入地点", "汇入行名称", "金额", "支付密码", "用途", "操作员", "序号"}},
-        {"CheckBookInfo",
-         {"开户银行", "支票类型", "左被背书人", "左身份证", "左备注", "日期", "右背书人", "右身份证", "右备注", "右日期",
-          "操作员", "证件名称", "发证机关", "证件号码", "序号"}},
-    };
+    static const QList<TableColumns> tables = [] {
+        QList<TableColumns> out;
+        for (const char* name : {"checkinfo", "ReckoningInfo", "TelCredenceInfo", "CheckBookInfo"})
+            out.append({name, SchemaTable(QString::fromLatin1(name))->columnNames()});
+        return out;
+    }();
     return tables;
-}
-
-// Makes the tables the schema does not hold yet.
-inline void CreatePrintedRecordTables(DbConnection& db)
-{
-    for (const TableColumns& t : PrintedRecordTables()) {
-        QStringList defs;
-        for (const QString& c : t.columns) {
-            if (c == QStringLiteral("序号"))
-                defs << c + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
-            else if (c == QStringLiteral("金额"))
-                defs << c + QStringLiteral(" REAL");
-            else
-                defs << c + QStringLiteral(" TEXT");
-        }
-        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                       .arg(QString::fromLatin1(t.table), defs.join(QStringLiteral(", "))));
-    }
 }
 
 // One record: the shared columns as given, every other text column
@@ -161,7 +134,6 @@ protected:
     {
         Clock::SetFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
         DbConnection& db = dir.db();
-        CreatePrintedRecordTables(db);
         db.execute("INSERT INTO userMin (用户名, 密码) VALUES ('li', 'x')");
         db.execute("INSERT INTO payee (收款人全称, 收款人开户银行) VALUES ('甲公司', '中国建设银行')");
         db.execute("INSERT INTO payee (收款人全称, 收款人开户银行) VALUES ('乙公司', '')");
