@@ -8,6 +8,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -113,6 +114,7 @@ void Recordset::readKeyset(const QVariantList& params, const SimpleSelect& selec
     table_ = select.table;
     rowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(select.columns, select.from);
     pageSql_ = QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid IN (").arg(select.columns, select.from);
+    rangeSql_ = QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid BETWEEN ? AND ?").arg(select.columns, select.from);
 }
 
 void Recordset::readSnapshot(const QString& sql, const QVariantList& params)
@@ -245,55 +247,134 @@ QVariant Recordset::keptValue(int position, int keptColumn) const
 
 QList<QVariantList> Recordset::readRows(int first, int count) const
 {
-    QList<QVariantList> out;
-    if (!open_ || first < 0 || count <= 0 || first >= recordCount())
-        return out;
-    const int end = int(std::min<qint64>(qint64(first) + count, recordCount()));
+    const int end = readEnd(first, count);
+    if (end <= first)
+        return {};
     const int width = int(columns_.size());
-    const QVariantList nulls(width);
-    out.reserve(end - first);
-    for (int pageStart = first; pageStart < end; pageStart += kPageRows) {
-        const int pageEnd = std::min(end, pageStart + kPageRows);
-        QVector<int> indexes;
-        QVariantList rowids;
-        for (int p = pageStart; p < pageEnd; ++p) {
-            const int index = rowIndex(p);
-            indexes.append(index);
-            if (!table_.isEmpty() && !(adding_ && index == pos_))
-                rowids.append(rows_[index].rowid);
+    QList<QVariantList> out(end - first, QVariantList(width)); // Null until read
+    readFromFile(first, end, [&](int place, const SqlStatement& statement) {
+        QVariantList values;
+        values.reserve(width);
+        for (int c = 0; c < width; ++c)
+            values.append(statement.value(c));
+        out[place] = std::move(values);
+    });
+    readHeld(first, end, [&](int place, int column, const QVariant& value) { out[place][column] = value; });
+    return out;
+}
+
+QList<QStringList> Recordset::readRowTexts(int first, int count, const QList<int>& fields) const
+{
+    const int end = readEnd(first, count);
+    if (end <= first)
+        return {};
+    QList<QStringList> out(end - first, QStringList(fields.size()));
+    readFromFile(first, end, [&](int place, const SqlStatement& statement) {
+        QStringList texts;
+        texts.reserve(fields.size());
+        for (int field : fields)
+            texts.append(statement.text(field));
+        out[place] = std::move(texts);
+    });
+    readHeld(first, end, [&](int place, int column, const QVariant& value) {
+        for (int at = 0; at < fields.size(); ++at) {
+            if (fields[at] == column)
+                out[place][at] = ValueText(value);
         }
-        QHash<qint64, QVariantList> found;
-        if (!rowids.isEmpty()) {
-            QString sql = pageSql_;
-            for (int i = 0; i < rowids.size(); ++i)
-                sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
-            sql += QLatin1Char(')');
-            SqlStatement statement(Handle(db_), sql);
-            statement.bind(rowids);
-            while (statement.step()) {
-                QVariantList values;
-                values.reserve(width);
-                for (int c = 0; c < width; ++c)
-                    values.append(statement.value(c));
-                found.insert(statement.value(width).toLongLong(), values);
-            }
+    });
+    return out;
+}
+
+int Recordset::readEnd(int first, int count) const
+{
+    if (!open_ || first < 0 || count <= 0 || first >= recordCount())
+        return first;
+    return int(std::min<qint64>(qint64(first) + count, recordCount()));
+}
+
+// Values that are not read from the file: a snapshot's, and the pending edit
+// of the current row.
+void Recordset::readHeld(int first, int end, const std::function<void(int, int, const QVariant&)>& set) const
+{
+    for (int p = first; p < end; ++p) {
+        const int index = rowIndex(p);
+        if (table_.isEmpty()) {
+            const QVariantList& values = snapshot_[rows_[index].rowid];
+            for (int c = 0; c < values.size(); ++c)
+                set(p - first, c, values[c]);
         }
-        for (int index : indexes) {
-            QVariantList values;
-            if (table_.isEmpty())
-                values = snapshot_[rows_[index].rowid];
-            else if (!(adding_ && index == pos_))
-                values = found.value(rows_[index].rowid, nulls); // deleted elsewhere: Null
-            else
-                values = nulls;
-            if (index == pos_) {
-                for (auto edit = edits_.constBegin(); edit != edits_.constEnd(); ++edit)
-                    values[edit.key()] = edit.value();
-            }
-            out.append(values);
+        if (index == pos_) {
+            for (auto edit = edits_.constBegin(); edit != edits_.constEnd(); ++edit)
+                set(p - first, edit.key(), edit.value());
         }
     }
-    return out;
+}
+
+// Reads the live rows first .. end - 1 that lie in the file, a page of
+// kPageRows rows per statement, and hands each to `take` with its place
+// (0 for the row at `first`). A row deleted elsewhere is not handed on.
+void Recordset::readFromFile(int first, int end, const std::function<void(int, const SqlStatement&)>& take) const
+{
+    if (table_.isEmpty())
+        return;
+    const int width = int(columns_.size());
+    for (int pageStart = first; pageStart < end; pageStart += kPageRows) {
+        const int pageEnd = std::min(end, pageStart + kPageRows);
+        QVector<qint64> rowids; // by place in the page; -1 for a new row not yet written
+        rowids.reserve(pageEnd - pageStart);
+        qint64 low = std::numeric_limits<qint64>::max();
+        qint64 high = std::numeric_limits<qint64>::min();
+        int toRead = 0;
+        for (int p = pageStart; p < pageEnd; ++p) {
+            const int index = rowIndex(p);
+            if (adding_ && index == pos_) {
+                rowids.append(-1);
+                continue;
+            }
+            const qint64 rowid = rows_[index].rowid;
+            rowids.append(rowid);
+            low = std::min(low, rowid);
+            high = std::max(high, rowid);
+            ++toRead;
+        }
+        if (toRead == 0)
+            continue;
+        // Neighbouring rows are read as one stretch of the table (a place for
+        // each rowid of the stretch), scattered ones by their rowids.
+        const bool stretch = high - low < 2 * qint64(toRead);
+        QVector<int> placeInStretch;
+        QHash<qint64, int> placeOf;
+        QVariantList params;
+        QString sql;
+        if (stretch) {
+            placeInStretch.fill(-1, int(high - low + 1));
+            for (int place = 0; place < rowids.size(); ++place) {
+                if (rowids[place] >= 0)
+                    placeInStretch[int(rowids[place] - low)] = place;
+            }
+            sql = rangeSql_;
+            params = {low, high};
+        } else {
+            sql = pageSql_;
+            for (int place = 0; place < rowids.size(); ++place) {
+                if (rowids[place] < 0)
+                    continue;
+                placeOf.insert(rowids[place], place);
+                sql += params.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+                params.append(rowids[place]);
+            }
+            sql += QLatin1Char(')');
+        }
+        SqlStatement statement(Handle(db_), sql);
+        statement.bind(params);
+        while (statement.step()) {
+            const qint64 rowid = statement.int64(width);
+            const int place = stretch ? (rowid >= low && rowid <= high ? placeInStretch[int(rowid - low)] : -1)
+                                      : placeOf.value(rowid, -1);
+            if (place >= 0)
+                take(pageStart - first + place, statement);
+        }
+    }
 }
 
 int Recordset::columnIndex(const QString& column) const

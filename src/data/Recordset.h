@@ -19,9 +19,11 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class DbConnection;
+class SqlStatement;
 struct SimpleSelect;
 
 class Recordset {
@@ -56,6 +58,9 @@ public:
     // One statement per page of up to kPageRows rows; throws DbError.
     static constexpr int kPageRows = 500;
     QList<QVariantList> readRows(int first, int count) const;
+    // The same rows as text (ValueText), only the fields at the given
+    // indexes of fieldNames(), in that order.
+    QList<QStringList> readRowTexts(int first, int count, const QList<int>& fields) const;
 
     // The kept columns (as asked at open) and a kept value of the live row at
     // that index. Kept values are those of the opening pass, of a row's last
@@ -106,6 +111,7 @@ private:
     mutable QVector<int> live_;      // index into rows_ of each live row, while deletions exist
     mutable bool liveStale_ = true;
     QString pageSql_;                // reads rows by rowid, the rowid last
+    QString rangeSql_;               // the same for a stretch of rowids
     QVector<QVariantList> snapshot_; // values when not updatable
     int pos_ = 0;
     int posBeforeAdd_ = 0;
@@ -128,6 +134,9 @@ private:
     void readKeyset(const QVariantList& params, const SimpleSelect& select);
     void readSnapshot(const QString& sql, const QVariantList& params);
     int rowIndex(int position) const; // index into rows_ of a live row, -1 when none
+    int readEnd(int first, int count) const;
+    void readFromFile(int first, int end, const std::function<void(int, const SqlStatement&)>& take) const;
+    void readHeld(int first, int end, const std::function<void(int, int, const QVariant&)>& set) const;
     void appendRow(qint64 rowid);
     void markDeleted(int index);
     void rereadKept(int index);

@@ -8,8 +8,23 @@
 #include "query/QueryResult.h"
 #include "query/SpreadsheetSink.h"
 
+#include <future>
+
 namespace {
-constexpr int kRowsAtOnce = 500;
+
+constexpr int kRowsAtOnce = 2000;
+
+using BlockReader = std::function<QList<QStringList>(int firstRow, int count)>;
+
+// Starts reading a block of grid rows. The rows the grid shows from the
+// result are read on a worker thread, so the next block is being read while
+// the sink writes the one before; nothing else uses the result meanwhile.
+// Rows the grid holds itself are read when asked for, on this thread.
+std::future<QList<QStringList>> ReadAhead(const BlockReader& read, bool worker, int firstRow, int count)
+{
+    return std::async(worker ? std::launch::async : std::launch::deferred, read, firstRow, count);
+}
+
 } // namespace
 
 void FrmQuery::Cmd_Excel_Click()
@@ -33,18 +48,34 @@ void FrmQuery::Cmd_Excel_Click()
         return;
     }
 
+    VbFlexGrid* grid = MSFlexGrid_Result;
+    const bool fromResult = grid->hasRowSource(); // the grid shows the result's records
+    BlockReader read;
+    if (fromResult) {
+        std::shared_ptr<QueryResult> result = result_;
+        read = [result](int firstRow, int count) { return result->rowTexts(firstRow - 1, count); };
+    } else {
+        read = [grid](int firstRow, int count) { return grid->rowTexts(firstRow, count); };
+    }
+
     try {
         std::unique_ptr<SpreadsheetSink> sink = NewSpreadsheetSink();
         sink->newWorkbook(QStringLiteral("sheet1"));
         const int columns = int(kind->labels.size());
         for (int c = 0; c < columns; ++c)
             sink->setCellText(1, c + 1, kind->labels.at(c));
-        const int rows = MSFlexGrid_Result->rows();
+        const int rows = grid->rows();
+        std::future<QList<QStringList>> ahead = ReadAhead(read, fromResult, 1, kRowsAtOnce);
         for (int first = 1; first < rows; first += kRowsAtOnce) {
-            const QList<QStringList> block = MSFlexGrid_Result->rowTexts(first, kRowsAtOnce);
+            const QList<QStringList> block = ahead.get();
+            if (block.size() != std::min(kRowsAtOnce, rows - first))
+                throw ExportError(QStringLiteral("不能读取查询结果"));
+            if (first + kRowsAtOnce < rows)
+                ahead = ReadAhead(read, fromResult, first + kRowsAtOnce, kRowsAtOnce);
             for (int i = 0; i < block.size(); ++i) {
+                const QStringList& texts = block.at(i);
                 for (int c = 0; c < columns; ++c)
-                    sink->setCellText(first + i + 1, c + 1, block.at(i).value(c));
+                    sink->setCellText(first + i + 1, c + 1, c < texts.size() ? texts.at(c) : QString());
             }
         }
         const ExportShown shown = sink->finishAndShow();

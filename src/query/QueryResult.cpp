@@ -110,19 +110,9 @@ bool QueryResult::deleteRecord(qint64 key)
 
 QList<QStringList> QueryResult::rowTexts(int first, int count)
 {
-    QList<QStringList> out;
     try {
-        const QList<QVariantList> rows = records_->readRows(first, count);
-        out.reserve(rows.size());
-        for (const QVariantList& row : rows) {
-            QStringList texts;
-            texts.reserve(fieldOfColumn_.size());
-            for (int field : fieldOfColumn_)
-                texts << Recordset::ValueText(row.value(field));
-            out << texts;
-        }
+        return records_->readRowTexts(first, count, fieldOfColumn_);
     } catch (const DbError&) {
-        out.clear(); // shown as empty cells
+        return {}; // shown as empty cells
     }
-    return out;
 }

@@ -39,7 +39,7 @@ lxw_workbook_options XlsxSpreadsheetSink::WorkbookOptions(char* tmpdir)
 
 QString XlsxSpreadsheetSink::StoredText(const QString& text)
 {
-    if (!text.contains(QLatin1String("_x"), Qt::CaseInsensitive))
+    if (!text.contains(QLatin1Char('_')))
         return text;
     static const QRegularExpression escape(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"), QRegularExpression::CaseInsensitiveOption);
     QString stored = text;
@@ -92,8 +92,14 @@ void XlsxSpreadsheetSink::setCellText(int row, int column, const QString& text)
         abandon();
         throw ExportError(QStringLiteral("第 %1 行第 %2 列的文字超过 %3 个字符").arg(row).arg(column).arg(kMaxCellText));
     }
-    const lxw_error error = worksheet_write_string(sheet_, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                                   StoredText(text).toUtf8().constData(), nullptr);
+    // Encoded into one buffer kept for every cell.
+    const bool plain = !text.contains(QLatin1Char('_'));
+    const QString escaped = plain ? QString() : StoredText(text);
+    const QStringView stored = plain ? QStringView(text) : QStringView(escaped);
+    utf8_.resize(qsizetype(encoder_.requiredSpace(stored.size())) + 1);
+    char* end = encoder_.appendToBuffer(utf8_.data(), stored);
+    *end = '\0';
+    const lxw_error error = worksheet_write_string(sheet_, lxw_row_t(row - 1), lxw_col_t(column - 1), utf8_.constData(), nullptr);
     if (error != LXW_NO_ERROR) {
         abandon();
         throw ExportError(QStringLiteral("第 %1 行第 %2 列：%3").arg(row).arg(column).arg(QString::fromUtf8(lxw_strerror(error))));

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 
 #include <xlsxwriter.h>
 
@@ -32,6 +33,8 @@ private:
     void abandon();
 
     QByteArray folder_; // kept alive for the options' tmpdir
+    QStringEncoder encoder_{QStringEncoder::Utf8};
+    QByteArray utf8_;
     QString file_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

@@ -125,24 +125,39 @@ TEST_F(RecordsetPagesTest, KeptValuesFollowDeletionsAndWritesThroughTheRecordSet
     EXPECT_EQ(keptTexts(*rs, 1), (QStringList{"名1", "名3", "改名", "名5", "新"}));
 }
 
-TEST_F(RecordsetPagesTest, APageReadsWhatFieldReadsWithOneStatement)
+// Rows lying close together are read as one stretch of the table, rows far
+// apart by their numbers: both give what field() gives, one statement a page.
+class RecordsetPageShapes : public RecordsetPagesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RecordsetPageShapes, APageReadsWhatFieldReadsWithOneStatement)
 {
-    addPayees(1, 1203);
-    auto rs = open(QStringLiteral("select 编号, 收款人全称 as 名称, 备注 from payee where 编号 % 2 = 1"));
+    const int every = GetParam();
+    addPayees(1, 1203 * every);
+    auto rs = open(QStringLiteral("select 编号, 收款人全称 as 名称, 备注 from payee where 编号 % ? = 1"), {every});
     const QList<QVariantList> walked = walk(*rs);
-    ASSERT_EQ(walked.size(), 602);
+    ASSERT_EQ(walked.size(), 1203);
 
     StatementCounter counter(home.db().handle());
     EXPECT_EQ(rs->readRows(0, 100), walked.mid(0, 100));
     EXPECT_EQ(counter.count, 1);
-    EXPECT_EQ(rs->readRows(590, 100), walked.mid(590)) << "clipped at the end";
+    EXPECT_EQ(rs->readRows(1190, 100), walked.mid(1190)) << "clipped at the end";
     counter.count = 0;
-    EXPECT_EQ(rs->readRows(0, 602), walked);
-    EXPECT_EQ(counter.count, 2) << "pages of " << Recordset::kPageRows << " rows";
-    EXPECT_TRUE(rs->readRows(602, 5).isEmpty());
+    EXPECT_EQ(rs->readRows(0, 1203), walked);
+    EXPECT_EQ(counter.count, 3) << "pages of " << Recordset::kPageRows << " rows";
+    EXPECT_TRUE(rs->readRows(1203, 5).isEmpty());
     EXPECT_TRUE(rs->readRows(-1, 5).isEmpty());
     EXPECT_TRUE(rs->readRows(3, 0).isEmpty());
+
+    // The same rows as texts, the fields chosen and ordered by the caller.
+    const QList<QStringList> texts = rs->readRowTexts(0, 1203, {2, 0});
+    ASSERT_EQ(texts.size(), 1203);
+    for (int r = 0; r < texts.size(); ++r) {
+        ASSERT_EQ(texts[r], (QStringList{Recordset::ValueText(walked[r][2]), Recordset::ValueText(walked[r][0])}))
+            << "row " << r;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CloseAndFarApart, RecordsetPageShapes, ::testing::Values(2, 9));
 
 TEST_F(RecordsetPagesTest, APageSkipsDeletedRowsAndShowsPendingEdits)
 {
@@ -166,8 +181,13 @@ TEST_F(RecordsetPagesTest, APageSkipsDeletedRowsAndShowsPendingEdits)
     EXPECT_EQ(page.at(2).value(remark).toString(), QStringLiteral("未写"));
     EXPECT_TRUE(page.at(3).value(remark).isNull());
 
+    const int name = int(rs->fieldNames().indexOf(QStringLiteral("收款人全称")));
+    EXPECT_EQ(rs->readRowTexts(2, 2, {remark, number}),
+              (QList<QStringList>{{QStringLiteral("未写"), QStringLiteral("4")}, {QString(), QString()}}));
+
     rs->addNew();
     rs->setField(QStringLiteral("收款人全称"), QStringLiteral("新"));
+    EXPECT_EQ(rs->readRowTexts(5, 1, {name, number}), (QList<QStringList>{{QStringLiteral("新"), QString()}}));
     const QVariantList added = rs->readRows(5, 1).value(0);
     EXPECT_EQ(added.value(int(rs->fieldNames().indexOf(QStringLiteral("收款人全称")))).toString(), QStringLiteral("新"));
     EXPECT_TRUE(added.value(number).isNull());
@@ -203,6 +223,7 @@ TEST_F(RecordsetPagesTest, SnapshotsKeepAndPageToo)
     EXPECT_TRUE(rs->keptValue(0, 0).isNull());
     EXPECT_EQ(rs->keptValue(1, 0).toString(), QStringLiteral("工行"));
     EXPECT_EQ(rs->readRows(0, 5), walk(*rs));
+    EXPECT_EQ(rs->readRowTexts(0, 5, {0}), (QList<QStringList>{{QString()}, {QStringLiteral("工行")}}));
     EXPECT_THROW(open(QStringLiteral("select distinct 收款人开户银行 from payee"), {}, {QStringLiteral("无此列")}),
                  DbError);
 }

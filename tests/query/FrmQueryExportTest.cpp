@@ -135,5 +135,16 @@ TEST_F(QueryExport, NoViewerAndAFailingSinkAreTold)
     EXPECT_FALSE(sheets.workbooks.last().finished);
 }
 
+TEST_F(QueryExport, RowsThatCanNoLongerBeReadFailTheExport)
+{
+    open();
+    query();
+    dir.db().execute("ALTER TABLE checkinfo RENAME TO checkinfo_old");
+    exportResult();
+    expectOnly(QStringLiteral("导出失败：不能读取查询结果"));
+    ASSERT_EQ(sheets.workbooks.size(), 1);
+    EXPECT_FALSE(sheets.workbooks[0].finished);
+}
+
 } // namespace
 } // namespace query_test

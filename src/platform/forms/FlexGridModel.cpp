@@ -143,10 +143,12 @@ QList<QStringList> FlexGridModel::rowTexts(int first, int count) const
                 run.clear(); // shown as empty cells
             }
             for (int r = row; r < runEnd; ++r) {
-                QStringList texts = run.value(r - row).mid(0, cols_);
+                QStringList texts = r - row < run.size() ? std::move(run[r - row]) : QStringList();
+                if (texts.size() > cols_)
+                    texts.resize(cols_);
                 while (texts.size() < cols_)
                     texts.append(QString());
-                out.append(texts);
+                out.append(std::move(texts));
             }
             row = runEnd;
             continue;
