@@ -34,11 +34,4 @@ const QList<ExportKind>& ExportKinds()
     return kinds;
 }
 
-const ExportKind* FindExportKind(const QString& name)
-{
-    for (const ExportKind& kind : ExportKinds()) {
-        if (kind.name == name)
-            return &kind;
-    }
-    return nullptr;
-}
+const ExportKind* FindExportKind(const QString& name) { return FindKindNamed(ExportKinds(), name); }

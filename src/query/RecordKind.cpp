@@ -26,14 +26,7 @@ const QList<RecordKind>& RecordKinds()
     return kinds;
 }
 
-const RecordKind* FindRecordKind(const QString& name)
-{
-    for (const RecordKind& kind : RecordKinds()) {
-        if (kind.name == name)
-            return &kind;
-    }
-    return nullptr;
-}
+const RecordKind* FindRecordKind(const QString& name) { return FindKindNamed(RecordKinds(), name); }
 
 QStringList RecordKind::headerAfterDeletion() const
 {

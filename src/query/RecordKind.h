@@ -23,5 +23,16 @@ const QList<RecordKind>& RecordKinds();
 // The kind whose name equals the text exactly (letter case and blanks count).
 const RecordKind* FindRecordKind(const QString& name);
 
+// The first of `kinds` whose name equals the text exactly, or nullptr.
+template <class Kind>
+const Kind* FindKindNamed(const QList<Kind>& kinds, const QString& name)
+{
+    for (const Kind& kind : kinds) {
+        if (kind.name == name)
+            return &kind;
+    }
+    return nullptr;
+}
+
 extern const QString kAmountColumn; // 金额
 extern const QString kKeyColumn;    // 序号

@@ -10,13 +10,6 @@ const QString kBig = QString::number(kBigKey);
 
 class QueryDelete : public QueryWindowTest {
 protected:
-    void expectOnly(const QString& text)
-    {
-        ASSERT_EQ(dir.boxes.texts(), QStringList{text});
-        EXPECT_EQ(dir.boxes.shown()[0].title, kTitle);
-        EXPECT_EQ(dir.boxes.shown()[0].buttons, MsgButtons::OkOnly);
-        dir.boxes.clear();
-    }
     // Confirms a deletion (or answers Cancel) and returns the question asked.
     QString confirm(MsgResult answer = MsgResult::Ok)
     {

@@ -10,13 +10,6 @@ const QString kNoRecords = QStringLiteral("无相关输出记录！");
 
 class QueryExport : public QueryWindowTest {
 protected:
-    void expectOnly(const QString& text)
-    {
-        ASSERT_EQ(dir.boxes.texts(), QStringList{text});
-        EXPECT_EQ(dir.boxes.shown()[0].title, kTitle);
-        EXPECT_EQ(dir.boxes.shown()[0].buttons, MsgButtons::OkOnly);
-        dir.boxes.clear();
-    }
     RecordingSpreadsheet sheets;
 };
 

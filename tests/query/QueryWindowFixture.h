@@ -190,6 +190,14 @@ protected:
             out << row.value(row.size() - 1);
         return out;
     }
+    // The one box shown since the last look: this text, OK only, the window's title.
+    void expectOnly(const QString& text)
+    {
+        ASSERT_EQ(dir.boxes.texts(), QStringList{text});
+        EXPECT_EQ(dir.boxes.shown()[0].title, kTitle);
+        EXPECT_EQ(dir.boxes.shown()[0].buttons, MsgButtons::OkOnly);
+        dir.boxes.clear();
+    }
     QString records() { return box("Txt_Records")->text(); }
     QString sum() { return box("Txt_Sum")->text(); }
     QStringList keysInTable(const QString& kind)
