@@ -21,6 +21,7 @@ struct MotherTemplate {
 // One row per bill form.
 const MotherTemplate kMothers[] = {
     {"checkformat", "开户银行和支票类型", "中国建设银行*现金支票"},
+    {"TelCredence", "开户银行", "中国建设银行"},
 };
 
 TEST(FormKinds, AnOlderDatabaseGetsEveryBuiltInTemplateWhenOpened)

@@ -1,7 +1,8 @@
 #pragma once
-// The operator's gestures in window tests: typing, erasing, picking an item
-// from a combo box's list, clicking.
+// The operator's gestures on real widgets, for the window tests: typing,
+// erasing, pasting, picking from a list, clicking and double-clicking.
 #include "platform/forms/VbComboBox.h"
+#include "platform/forms/VbTextBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,6 +42,19 @@ inline void Erase(QWidget* target)
     QTest::keyClick(receiver, Qt::Key_Delete);
 }
 
+// Replaces a box's whole text in one change, as a paste over a selection does.
+inline void Paste(VbTextBox* box, const QString& text)
+{
+    QWidget* editor = box->findChild<QLineEdit*>();
+    if (!editor)
+        editor = box->findChild<QWidget*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(editor, &commit);
+}
+
 // The operator's pick of an item: the list opened, scrolled to the item, and
 // the item clicked.
 inline void Pick(VbComboBox* combo, const QString& item)
@@ -63,4 +77,14 @@ inline void Click(QWidget* w)
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     else
         QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// A double-click as the operator makes it: press, release, then the second
+// press arrives as a double-click.
+inline void DoubleClick(QWidget* w, QPoint at = QPoint())
+{
+    if (at.isNull())
+        at = w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
 }

@@ -6,11 +6,16 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Settings.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QSettings>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -29,19 +34,54 @@ void MakeFresh(const QString& path, const QString& key, const QString& adminPass
 
 } // namespace
 
+namespace {
+
+// The file every test of this test program copies: ctest runs each test in a
+// process of its own, so the file is kept in the build folder, once per build
+// of the test program (its modification time is in the name), key and
+// password. Parallel first runs may each build it; each renames a complete
+// file into place.
+QString CachedDatabase(const QString& key, const QString& adminPassword)
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString prefix = program.fileName() + QLatin1Char('-');
+    const QByteArray id = QCryptographicHash::hash((key + QLatin1Char('\n') + adminPassword).toUtf8(),
+                                                   QCryptographicHash::Sha1)
+                              .toHex()
+                              .left(12);
+    const QString name = prefix + QString::number(program.lastModified().toMSecsSinceEpoch()) + QLatin1Char('-')
+        + QString::fromLatin1(id) + QStringLiteral(".mdb");
+    const QDir cache(QStringLiteral(BP_BINARY_DIR "/tests/db-cache"));
+    if (!QDir().mkpath(cache.path()))
+        throw std::runtime_error("cannot make the test database cache folder");
+    const QString master = cache.filePath(name);
+    if (QFileInfo::exists(master))
+        return master;
+
+    // Files of earlier builds of this program go.
+    for (const QString& old : cache.entryList({prefix + QStringLiteral("*.mdb")}, QDir::Files))
+        QFile::remove(cache.filePath(old));
+    const QString partial = master + QStringLiteral(".%1.partial").arg(QCoreApplication::applicationPid());
+    QFile::remove(partial);
+    MakeFresh(partial, key, adminPassword);
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(master).constData()) != 0) {
+        QFile::remove(partial);
+        throw std::runtime_error("cannot put the test database in place: " + master.toStdString());
+    }
+    return master;
+}
+
+} // namespace
+
 void MakeTestDatabase(const QString& path, const QString& key, const QString& adminPassword)
 {
-    // Hashing the password is slow on purpose; build each kind of file once per
-    // run and hand every test its own copy.
-    static QTemporaryDir cache;
+    // Hashing the password and deriving the key are slow on purpose: each
+    // kind of file is built once and every test gets its own copy.
     static QHash<QString, QString> built;
-    if (!cache.isValid())
-        throw std::runtime_error("cannot make a temporary folder for the test databases");
     const QString id = key + QLatin1Char('\n') + adminPassword;
     QString master = built.value(id);
     if (master.isEmpty()) {
-        master = cache.filePath(QStringLiteral("master%1.mdb").arg(built.size()));
-        MakeFresh(master, key, adminPassword);
+        master = CachedDatabase(key, adminPassword);
         built.insert(id, master);
     }
     if (QFile::exists(path))

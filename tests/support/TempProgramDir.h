@@ -47,6 +47,7 @@ private:
 
 // Makes a new database file at `path` the way the database tool does (schema
 // and master seed); throws on failure. The first call builds the file, later
-// calls with the same key and password copy it.
+// calls with the same key and password copy it; the file is kept in the
+// build folder for every test process of the same build of the test program.
 void MakeTestDatabase(const QString& path, const QString& key = QString::fromLatin1(TempProgramDir::kDefaultKey),
                       const QString& adminPassword = QString::fromLatin1(TempProgramDir::kAdminPassword));

@@ -96,18 +96,6 @@ QVector<AdjusterField> ChequeFieldTable()
     };
 }
 
-AdjusterEditorRule PlacementRule()
-{
-    AdjusterEditorRule rule;
-    rule.nonNumberMessage = QStringLiteral("输入的位置必须是数据型数据，请重输!");
-    rule.refusedMessage = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
-    rule.limit = 400;
-    rule.spinnerScale = 10;
-    rule.spinnerMin = -4000;
-    rule.spinnerMax = 4000;
-    return rule;
-}
-
 AdjusterConfig MakeChequeAdjusterConfig()
 {
     AdjusterConfig config;
@@ -120,32 +108,20 @@ AdjusterConfig MakeChequeAdjusterConfig()
     config.wholeLeftColumn = ChequeKind().wholeLeftColumn;
     config.fields = ChequeFieldTable();
 
-    config.side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
-    config.side.leftLabelOnLeft = QStringLiteral("左边距");
-    config.side.leftLabelOnRight = QStringLiteral("右边距");
-    config.side.wholeLabelOnLeft = QStringLiteral("与左");
-    config.side.wholeLabelOnRight = QStringLiteral("右边距");
+    config.side = LeftEdgeSideRule();
 
-    config.placement = PlacementRule();
+    config.placement = PlacementEditorRule();
 
-    config.wholeOffset = PlacementRule();
+    config.wholeOffset = PlacementEditorRule();
     config.wholeOffset.textAfterNonNumber = QStringLiteral("0");
     config.wholeOffset.spinnerMin = -6000;
     config.wholeOffset.spinnerMax = 6000;
 
-    config.between = PlacementRule();
-    config.between.nonNumberMessage = QStringLiteral("输入的间隔距必须是数据型数据，请重输!");
-    config.between.refusedMessage = QStringLiteral("输入的间隔距值必须小于400毫米，请重输!");
+    config.between = SpacingEditorRule();
 
-    config.perLine.nonNumberMessage = QStringLiteral("输入的每行字数必须是数据型数据，请重输!");
-    config.perLine.refusedMessage = QStringLiteral("每行字数必须大于0，请重输!");
-    config.perLine.limit = 0;
-    config.perLine.refusedBelowLimit = true;
+    config.perLine = PerLineEditorRule();
     config.perLine.textAfterNonNumber = QStringLiteral("10");
     config.perLine.textAfterRefused = QStringLiteral("0");
-    config.perLine.spinnerScale = 1;
-    config.perLine.spinnerMin = -4000;
-    config.perLine.spinnerMax = 4000;
 
     config.wholeOffsetSetsSideCaptions = false;
     config.wholeOffsetDblClickErasesPicture = false;

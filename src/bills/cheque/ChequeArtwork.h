@@ -2,6 +2,8 @@
 // The cheque window's pictures, drawn with QPainter: the blank cash cheque
 // under the preview (counterfoil on the left, face on the right) and the small
 // drawings of printer and paper feed shown beside the printer-type list.
+#include "bills/common/BillArtwork.h"
+
 #include <QImage>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace ChequeArtwork {
 QImage BlankCheque();
 
 // How the cheque goes into the printer; the suffix of the illustration file.
-enum class Feed { HL, ZL, ZM, ZR };
+using Feed = BillArtwork::Feed;
 
 // One feed illustration, every one of the same size (FeedIllustrationSize()).
 QImage FeedIllustration(Feed feed);

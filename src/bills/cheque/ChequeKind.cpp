@@ -6,9 +6,6 @@
 
 namespace {
 
-// Feed picture suffix of each printer-and-feed type, in list order.
-const char* const kFeedSuffixes[8] = {"HL", "ZL", "ZM", "ZL", "ZR", "ZM", "ZL", "ZR"};
-
 QVector<TemplateField> ChequeFields()
 {
     return {
@@ -62,18 +59,7 @@ TemplateKind MakeChequeKind()
     k.feedPictureStem = "Checkprint";
     k.printerTypes = AllPrinterFeedTypes();
 
-    const auto& rows = ChequeFactoryRows();
-    for (const auto& row : rows)
-        k.factoryColumns << row.column;
-    const QStringList& types = AllPrinterFeedTypes();
-    for (int t = 0; t < 8; ++t) {
-        FactoryLayout layout;
-        layout.printerType = types.at(t);
-        layout.feedSuffix = QString::fromLatin1(kFeedSuffixes[t]);
-        for (const auto& row : rows)
-            layout.values << row.values[t];
-        k.factoryLayouts << layout;
-    }
+    SetFactoryLayouts(k, ChequeFactoryRows());
     k.adjusterOnlyColumns = {{"票面付款行名称字体大小", 10}, {"票面付款行名称每行字数", 12}};
     k.fields = ChequeFields();
     return k;

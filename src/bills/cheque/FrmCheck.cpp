@@ -6,6 +6,7 @@
 #include "bills/cheque/ChequeAdjuster.h"
 #include "bills/cheque/ChequeKind.h"
 #include "bills/cheque/ChequePrintCommand.h"
+#include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/Capitals.h"
@@ -64,8 +65,7 @@ void FrmCheck::connectHandlers()
     connect(combo("Com_Printer"), &VbComboBox::Click, this, &FrmCheck::Com_Printer_Click);
     connect(button("Cmd_Quit"), &VbCommandButton::Click, this, &FrmCheck::Cmd_Quit_Click);
     connect(button("Img_Print"), &VbCommandButton::Click, this, &FrmCheck::Img_Print_Click);
-    button("Img_Print")->setMouseTracking(true);
-    button("Img_Print")->installEventFilter(this);
+    connect(button("Img_Print"), &VbCommandButton::MouseMove, this, &FrmCheck::Img_Print_MouseMove);
 
     connect(button("Cmd_newCheck"), &VbCommandButton::Click, this, &FrmCheck::Cmd_newCheck_Click);
     connect(button("Cmd_NewAdd"), &VbCommandButton::Click, this, &FrmCheck::Cmd_NewAdd_Click);
@@ -95,16 +95,8 @@ void FrmCheck::connectHandlers()
     connect(box("Txt_Money"), &VbTextBox::Change, this, &FrmCheck::Txt_Money_Change);
 
     // The position adjuster's events: passed on as the window's signals.
-    for (const QString& name : previewFieldControls()) {
-        QWidget* w = control<QWidget>(name);
-        if (auto* box = qobject_cast<VbTextBox*>(w)) {
-            connect(box, &VbTextBox::Click, this, [this, name] { emit PreviewClick(name); });
-            connect(box, &VbTextBox::DblClick, this, [this, name] { emit PreviewDblClick(name); });
-        } else if (auto* label = qobject_cast<VbLabel*>(w)) {
-            connect(label, &VbLabel::Click, this, [this, name] { emit PreviewClick(name); });
-            connect(label, &VbLabel::DblClick, this, [this, name] { emit PreviewDblClick(name); });
-        }
-    }
+    ConnectPreviewClicks(*this, previewFieldControls(), this, [this](const QString& name) { emit PreviewClick(name); },
+                         [this](const QString& name) { emit PreviewDblClick(name); });
     connect(picCheck_, &VbPictureBox::Click, this, &FrmCheck::PicCheckClick);
     connect(picCheck_, &VbPictureBox::DblClick, this, &FrmCheck::PicCheckDblClick);
     connect(postInputMoney_, &PostInput::Click, this, &FrmCheck::PostInputMoneyClick);
@@ -172,13 +164,6 @@ void FrmCheck::fillEntryLists()
 void FrmCheck::Cmd_Quit_Click()
 {
     Unload();
-}
-
-bool FrmCheck::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove && watched == control<VbCommandButton>("Img_Print"))
-        Img_Print_MouseMove();
-    return VbForm::eventFilter(watched, event);
 }
 
 // Passing the mouse over the print button gives it the keyboard focus.

@@ -5,6 +5,7 @@
 #include "bills/cheque/FrmCheck.h"
 
 #include "bills/cheque/ChequeKind.h"
+#include "bills/common/AmountBox.h"
 #include "bills/common/AmountInWords.h"
 #include "bills/common/DateInCapitals.h"
 #include "bills/common/MasterEntry.h"
@@ -211,21 +212,9 @@ void FrmCheck::Txt_Money_Change()
 {
     auto* box = control<VbTextBox>("Txt_Money");
     const AmountView view = AmountInWords(box->text(), ChequeAmountEndings());
-    if (view.maxLength)
-        box->setMaxLength(*view.maxLength);
-    if (view.words)
-        control<VbLabel>("Lbl_Money")->setCaption(*view.words);
     if (view.counterfoilText)
         control<VbTextBox>("LblMoney")->setText(*view.counterfoilText);
-    if (view.clearFigures)
-        postInputMoney_->clear();
-    else if (view.figures)
-        postInputMoney_->setAmount(*view.figures);
-    if (!view.message.isEmpty()) {
-        message(view.message);
-        if (view.focusBox)
-            box->setFocusToBox();
-        if (view.emptyBox)
-            box->setText(QString()); // runs this handler again with the empty text
-    }
+    ShowAmountView(
+        view, *box, *postInputMoney_, [this](const QString& words) { control<VbLabel>("Lbl_Money")->setCaption(words); },
+        ChequeKind().boxTitle);
 }

@@ -70,6 +70,15 @@ struct AdjusterEditorRule {
     bool refuses(double value) const { return refusedBelowLimit ? value < limit : value > limit; }
 };
 
+// The rules every window's editors share: a placement (Txt_up, Txt_Left and,
+// with the window's own after-text, the whole offset) is refused above 400;
+// a font size or spacing (Txt_Between) likewise with its own messages; a
+// characters-per-line count (Txt_Zs) below 0, its spinner holding the count
+// itself. The spinners span -4000 to 4000.
+AdjusterEditorRule PlacementEditorRule();
+AdjusterEditorRule SpacingEditorRule();
+AdjusterEditorRule PerLineEditorRule();
+
 // The guide-line side taken from the stored printer-and-feed type.
 struct AdjusterSideRule {
     QStringList leftSideTypes; // exact texts that take the left side; anything else the right
@@ -78,6 +87,11 @@ struct AdjusterSideRule {
     QString wholeLabelOnLeft;  // Label6
     QString wholeLabelOnRight;
 };
+
+// The side the windows share: the left for "针式打印机_横向靠左进纸" and
+// "激光打印机_纵向居中进纸"; Lbl_left "左边距" / "右边距", Label6 "与左" /
+// "右边距".
+AdjusterSideRule LeftEdgeSideRule();
 
 struct AdjusterConfig {
     QString boxTitle;      // title of every message box

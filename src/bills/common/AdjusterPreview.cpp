@@ -2,6 +2,7 @@
 
 #include "bills/common/PostInput.h"
 #include "platform/forms/VbControl.h"
+#include "platform/forms/VbForm.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 
@@ -12,6 +13,22 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
+
+void ConnectPreviewClicks(VbForm& form, const QStringList& names, QObject* context,
+                          const std::function<void(const QString&)>& click,
+                          const std::function<void(const QString&)>& dblClick)
+{
+    for (const QString& name : names) {
+        QWidget* w = form.control<QWidget>(name);
+        if (auto* box = qobject_cast<VbTextBox*>(w)) {
+            QObject::connect(box, &VbTextBox::Click, context, [click, name] { click(name); });
+            QObject::connect(box, &VbTextBox::DblClick, context, [dblClick, name] { dblClick(name); });
+        } else if (auto* label = qobject_cast<VbLabel*>(w)) {
+            QObject::connect(label, &VbLabel::Click, context, [click, name] { click(name); });
+            QObject::connect(label, &VbLabel::DblClick, context, [dblClick, name] { dblClick(name); });
+        }
+    }
+}
 
 QString PreviewText(const QWidget* control)
 {

@@ -4,10 +4,20 @@
 // and height, and the preview side of the two-line wrap.
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
+class VbForm;
+
+// Passes on the Click and DblClick of each named preview control of a form
+// (a text box or a label) with the control's name; `context` ends the links.
+void ConnectPreviewClicks(VbForm& form, const QStringList& names, QObject* context,
+                          const std::function<void(const QString&)>& click,
+                          const std::function<void(const QString&)>& dblClick);
 
 // A text box's text or a label's caption; empty for any other control.
 QString PreviewText(const QWidget* control);

@@ -151,7 +151,12 @@ std::optional<QString> FeedIllustration(const TemplateKind& kind, const QString&
     const FactoryLayout* layout = kind.factoryLayout(printerType);
     if (!layout)
         return std::nullopt;
-    const QString name = kind.feedPictureStem + QLatin1Char('_') + layout->feedSuffix + QStringLiteral(".jpg");
+    return FeedIllustration(kind, *layout, programDir);
+}
+
+QString FeedIllustration(const TemplateKind& kind, const FactoryLayout& layout, const QString& programDir)
+{
+    const QString name = kind.feedPictureStem + QLatin1Char('_') + layout.feedSuffix + QStringLiteral(".jpg");
     const QDir images(QDir(programDir).filePath(QStringLiteral("images")));
     const QStringList entries = images.entryList(QDir::Files);
     for (const QString& entry : entries) {
@@ -420,6 +425,12 @@ TemplateResult TemplateEngine::DeleteTemplate()
 
 TemplateResult TemplateEngine::ApplyPrinterDefaults(const QString& printerType)
 {
+    return ApplyPrinterDefaults(printerType, kind_.factoryLayouts);
+}
+
+TemplateResult TemplateEngine::ApplyPrinterDefaults(const QString& printerType,
+                                                    const QVector<FactoryLayout>& layouts)
+{
     TemplateResult result;
     if (!HasCurrent()) {
         result.status = TemplateStatus::NoCurrent;
@@ -431,13 +442,15 @@ TemplateResult TemplateEngine::ApplyPrinterDefaults(const QString& printerType)
         DbTransaction transaction(db);
         db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Q(kind_.table), Q(kind_.printerTypeColumn)),
                    {printerType, currentRowId_});
-        if (const FactoryLayout* layout = kind_.factoryLayout(printerType)) {
+        if (const FactoryLayout* layout = FindFactoryLayout(layouts, printerType)) {
             QStringList sets;
             QVariantList values;
             for (int i = 0; i < kind_.factoryColumns.size() && i < layout->values.size(); ++i) {
                 sets << Q(kind_.factoryColumns.at(i)) + QStringLiteral(" = ?");
                 values << layout->values.at(i);
             }
+            sets << Q(kind_.printerTypeColumn) + QStringLiteral(" = ?");
+            values << layout->finalType();
             values << currentRowId_;
             db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Q(kind_.table), sets.join(QLatin1Char(','))),
                        values);
@@ -473,6 +486,11 @@ std::optional<CurrentTemplate> TemplateEngine::Current() const
 std::optional<QString> TemplateEngine::FeedIllustration(const QString& printerType) const
 {
     return ::FeedIllustration(kind_, printerType, programDir_);
+}
+
+QString TemplateEngine::FeedIllustration(const FactoryLayout& layout) const
+{
+    return ::FeedIllustration(kind_, layout, programDir_);
 }
 
 std::optional<QVariant> TemplateEngine::Value(const QString& column) const

@@ -58,6 +58,8 @@ QString JoinKey(const TemplateKind& kind, const QString& bank, const QString& ty
 // stays as it is).
 std::optional<QString> FeedIllustration(const TemplateKind& kind, const QString& printerType,
                                         const QString& programDir);
+// The feed illustration of one factory layout (its feedSuffix), found the same way.
+QString FeedIllustration(const TemplateKind& kind, const FactoryLayout& layout, const QString& programDir);
 
 // The number a template value holds: a stored number, or a text that passes
 // the program's number test; nullopt for Null, any other text and values that
@@ -155,6 +157,10 @@ public:
     // NoCurrent (with messages.noCurrent) without a current template; nothing
     // is written then. Use FeedIllustration() for the picture.
     TemplateResult ApplyPrinterDefaults(const QString& printerType);
+    // The same over another set of layouts (a second factory set of the
+    // kind): stores the type and, when the set has a layout for it, that
+    // layout's values and then its finalType().
+    TemplateResult ApplyPrinterDefaults(const QString& printerType, const QVector<FactoryLayout>& layouts);
 
     // Closes the template record set (the window's unload).
     void Close();
@@ -163,6 +169,7 @@ public:
     // The current template as LoadCurrentTemplate shows it; nullopt without one.
     std::optional<CurrentTemplate> Current() const;
     std::optional<QString> FeedIllustration(const QString& printerType) const;
+    QString FeedIllustration(const FactoryLayout& layout) const;
 
     // "-key" for every template, as built by the last Open / Create / Delete.
     QString TemplateNameList() const { return nameList_; }

@@ -11,13 +11,25 @@ const QStringList& AllPrinterFeedTypes()
     return types;
 }
 
-const FactoryLayout* TemplateKind::factoryLayout(const QString& printerType) const
+QString FeedSuffixOf(const QString& printerType)
 {
-    for (const auto& layout : factoryLayouts) {
+    static const char* const suffixes[8] = {"HL", "ZL", "ZM", "ZL", "ZR", "ZM", "ZL", "ZR"};
+    const qsizetype t = AllPrinterFeedTypes().indexOf(printerType);
+    return t < 0 ? QString() : QString::fromLatin1(suffixes[t]);
+}
+
+const FactoryLayout* FindFactoryLayout(const QVector<FactoryLayout>& layouts, const QString& printerType)
+{
+    for (const auto& layout : layouts) {
         if (layout.printerType == printerType)
             return &layout;
     }
     return nullptr;
+}
+
+const FactoryLayout* TemplateKind::factoryLayout(const QString& printerType) const
+{
+    return FindFactoryLayout(factoryLayouts, printerType);
 }
 
 QStringList TemplateKind::placementColumns() const

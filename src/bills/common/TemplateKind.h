@@ -20,7 +20,19 @@ struct FactoryLayout {
     QString printerType;    // one of AllPrinterFeedTypes()
     QString feedSuffix;     // "HL", "ZL", "ZM" or "ZR": picture <stem>_<suffix>.jpg
     QVector<double> values; // one per TemplateKind::factoryColumns, same order
+    // The printer type the template holds once the layout is written; empty:
+    // printerType itself.
+    QString storedType = QString();
+
+    QString finalType() const { return storedType.isEmpty() ? printerType : storedType; }
 };
+
+// The layout of a printer-and-feed type (exact text) in a set, or nullptr.
+const FactoryLayout* FindFactoryLayout(const QVector<FactoryLayout>& layouts, const QString& printerType);
+
+// The feed picture suffix of a printer-and-feed type ("HL", "ZL", "ZM" or
+// "ZR" by how the paper goes in); empty for any other text.
+QString FeedSuffixOf(const QString& printerType);
 
 // One printed field and its placement columns. Empty column names mean the
 // field has no such column (a field without a font-size column prints at 10
@@ -95,3 +107,24 @@ struct TemplateKind {
     // The field with this name, or nullptr.
     const TemplateField* field(const QString& name) const;
 };
+
+// Sets the kind's factory columns and one layout per printer-and-feed type
+// (in the order of AllPrinterFeedTypes(), each with its feed picture) from
+// rows of a column name and one value per type.
+template <class Rows>
+void SetFactoryLayouts(TemplateKind& kind, const Rows& rows)
+{
+    kind.factoryColumns.clear();
+    kind.factoryLayouts.clear();
+    for (const auto& row : rows)
+        kind.factoryColumns << row.column;
+    const QStringList& types = AllPrinterFeedTypes();
+    for (int t = 0; t < types.size(); ++t) {
+        FactoryLayout layout;
+        layout.printerType = types.at(t);
+        layout.feedSuffix = FeedSuffixOf(layout.printerType);
+        for (const auto& row : rows)
+            layout.values << row.values[t];
+        kind.factoryLayouts << layout;
+    }
+}

@@ -8,7 +8,14 @@ VbCommandButton::VbCommandButton(QWidget* parent) : QPushButton(parent), VbContr
 {
     setAutoDefault(false);
     setDefault(false);
+    setMouseTracking(true);
     connect(this, &QPushButton::clicked, this, &VbCommandButton::Click);
+}
+
+void VbCommandButton::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove();
+    QPushButton::mouseMoveEvent(event);
 }
 
 void VbCommandButton::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // A command button. Click on a press and release (or the keyboard); the second
 // press of a double-click raises nothing more. Enter elsewhere in the window
-// never presses it.
+// never presses it. MouseMove whenever the mouse moves over it.
 #include "platform/forms/ButtonClickTracker.h"
 #include "platform/forms/VbControl.h"
 
@@ -19,8 +19,10 @@ public:
 
 signals:
     void Click();
+    void MouseMove();
 
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "bills/cheque/ChequePrintPaths.h"
 #include "data/Capitals.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintedTexts.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -82,22 +83,7 @@ int Height(double points, int dpi)
     return 0;
 }
 
-int Device(double units, int dpi) { return int(std::nearbyint(units * (dpi / 30.0))); }
-
-// One text output as the tables give it: position in 1/30 inch, the text
-// before its blanks, the blanks, the byte count and what it lets through.
-struct Out {
-    double p;
-    double q;
-    QString text;
-    int blanks;
-    int bytes;
-    double points;
-    bool bold = false;
-    QString drawn = QString(); // null: the whole text
-};
-
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using Out = ExpectedText;
 
 // Upright: column + whole offset (left −1.5, top +2), steps down and right.
 QList<Out> UprightCheque()
@@ -207,32 +193,11 @@ TEST_P(ChequePrintWholeCheque, EveryFieldStandsWhereItsColumnsAndTheWholeOffsetP
     const PrintPathResult result = Print(c.direction, source, device);
     ASSERT_EQ(result.status, PrintPathResult::Status::Printed) << result.message().toStdString();
 
-    const QList<Out> expected = c.direction == PathDirection::Upright ? UprightCheque() : InvertedCheque();
-    const QList<PrintCall> outs = device.textOuts();
-    ASSERT_EQ(outs.size(), expected.size());
-    const int escapement = c.direction == PathDirection::Upright ? 0 : 1800;
-    for (qsizetype i = 0; i < outs.size(); ++i) {
-        const Out& e = expected[i];
-        const PrintCall& o = outs[i];
-        SCOPED_TRACE(::testing::Message() << "output " << i << " '" << e.text.toStdString() << "'");
-        EXPECT_EQ(o.x, Device(e.p, c.dpi));
-        EXPECT_EQ(o.y, Device(e.q, c.dpi));
-        EXPECT_EQ(o.text, e.text + Blanks(e.blanks));
-        EXPECT_EQ(o.byteCount, e.bytes);
-        EXPECT_EQ(o.drawnText, e.drawn.isNull() ? e.text : e.drawn);
-        EXPECT_EQ(o.font.height, Height(e.points, c.dpi));
-        EXPECT_EQ(o.font.weight, e.bold ? 700 : 0);
-        EXPECT_EQ(o.font.escapement, escapement);
-        EXPECT_EQ(o.font.face, QStringLiteral("MS Sans Serif"));
-        EXPECT_EQ(o.font.charset, 134);
-    }
-
     // Every font made is released; the device's own font is back, and the
     // page is ended, not abandoned.
-    EXPECT_TRUE(device.liveFonts().isEmpty());
-    EXPECT_EQ(device.selectedFont(), RecordingPrintDevice::StockFont);
-    EXPECT_EQ(device.calls().last().kind, Kind::EndDocument);
-    EXPECT_FALSE(device.aborted());
+    ExpectPrintedTexts(device, c.direction == PathDirection::Upright ? UprightCheque() : InvertedCheque(), c.dpi,
+                       c.direction == PathDirection::Upright ? 0 : 1800,
+                       [&c](double points) { return Height(points, c.dpi); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, ChequePrintWholeCheque,

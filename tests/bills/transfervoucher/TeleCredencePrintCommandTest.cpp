@@ -1,0 +1,285 @@
+// The transfer-voucher window's print command: the amount gate before the
+// question, the printer dialog, the path the stored printer type chooses,
+// the checks before the page, and the TelCredenceInfo row that only a
+// finished print writes.
+#include "TeleCredenceWindowFixture.h"
+
+#include "bills/transfervoucher/TeleCredencePrintCommand.h"
+#include "data/ModulePubvar.h"
+#include "platform/print/PrinterDialog.h"
+#include "platform/print/RecordingPrintDevice.h"
+
+namespace voucher_test {
+namespace {
+
+using Kind = PrintCall::Kind;
+
+const QString kQuestion = QStringLiteral("是否保存记录");
+const QString kOperator = QStringLiteral("张会计");
+
+class VoucherPrintCommand : public VoucherWindowTest {
+protected:
+    VoucherPrintCommand()
+    {
+        ModulePubvar::CurrentUser = kOperator;
+        addPayee(QStringLiteral("北京华联建筑工程有限公司"), QStringLiteral("1100 1020 3040 5060"),
+                 QStringLiteral("中国建设银行北京海淀支行"));
+        addPayee(QStringLiteral("上海浦江机电设备有限公司"), QStringLiteral("3100 6655 0188 2046"),
+                 QStringLiteral("中国工商银行上海徐汇支行"));
+        dir.db().execute("INSERT INTO purpose (用途) VALUES ('设备款')");
+    }
+
+    FrmTeleCredence& openWindow()
+    {
+        open();
+        dir.boxes.clear();
+        return *window;
+    }
+
+    // A voucher as an operator fills it in.
+    void fill()
+    {
+        Pick(combo("Cmb_RemitterFullName"), QStringLiteral("北京华联建筑工程有限公司"));
+        Pick(combo("Cmb_CheckTakerFullName"), QStringLiteral("上海浦江机电设备有限公司"));
+        Type(box("Txt_Province"), QStringLiteral("北京"));
+        Type(box("Txt_City"), QStringLiteral("海淀区"));
+        Type(box("Txt_ProvinceIn"), QStringLiteral("上海"));
+        Type(box("Txt_CityIn"), QStringLiteral("徐汇区"));
+        Pick(combo("Cmb_Purpose"), QStringLiteral("设备款"));
+        Type(box("Txt_Money"), QStringLiteral("12.5"));
+        Type(box("Txt_Psd"), QStringLiteral("5521"));
+        ASSERT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    }
+
+    void print() { Click(button("Img_Print")); }
+    RecordingPrintDevice* printed() { return printers.lastRecording(); }
+
+    QList<QVariantMap> logRows()
+    {
+        QStringList names;
+        const auto rows = dir.db().query("SELECT * FROM TelCredenceInfo ORDER BY 序号", {}, &names);
+        QList<QVariantMap> out;
+        for (const auto& row : rows) {
+            QVariantMap m;
+            for (int i = 0; i < names.size(); ++i)
+                m.insert(names[i], row.value(i));
+            out << m;
+        }
+        return out;
+    }
+
+    QStringList drawn()
+    {
+        QStringList out;
+        if (RecordingPrintDevice* d = printed())
+            for (const PrintCall& o : d->textOuts())
+                out << o.drawnText.trimmed();
+        return out;
+    }
+
+    ScriptedPrinterDialog printers;
+};
+
+TEST_F(VoucherPrintCommand, APrintLogsOneRowWithTheVoucherAsTheWindowShowsIt)
+{
+    openWindow();
+    fill();
+    print();
+
+    ASSERT_EQ(dir.boxes.shown().size(), 1) << dir.boxes.texts().join('|').toStdString();
+    EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
+    EXPECT_EQ(dir.boxes.shown().first().buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(dir.boxes.shown().first().icon, MsgIcon::Question);
+    EXPECT_EQ(dir.boxes.shown().first().title, kBoxTitle);
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    EXPECT_EQ(printed()->documentName(), QStringLiteral("信汇\\电汇凭证"));
+
+    const QList<QVariantMap> rows = logRows();
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap& r = rows.first();
+    EXPECT_EQ(r["开户银行"].toString(), kMother);
+    EXPECT_EQ(r["号码"].toString(), QStringLiteral("00000000"));
+    EXPECT_EQ(r["类型"].toString(), QStringLiteral("普通"));
+    EXPECT_EQ(r["日期"].toString(), QStringLiteral("20080305"));
+    EXPECT_EQ(r["汇款人全称"].toString(), QStringLiteral("北京华联建筑工程有限公司"));
+    EXPECT_EQ(r["汇款人帐号"].toString(), QStringLiteral("1100 1020 3040 5060"));
+    EXPECT_EQ(r["汇出地点"].toString(), QStringLiteral("北京海淀区"));
+    EXPECT_EQ(r["汇出行名称"].toString(), QStringLiteral("中国建设银行北京海淀支行"));
+    EXPECT_EQ(r["收款人全称"].toString(), QStringLiteral("上海浦江机电设备有限公司"));
+    EXPECT_EQ(r["收款人帐号"].toString(), QStringLiteral("3100 6655 0188 2046"));
+    EXPECT_EQ(r["汇入地点"].toString(), QStringLiteral("上海徐汇区"));
+    EXPECT_EQ(r["汇入行名称"].toString(), QStringLiteral("中国工商银行上海徐汇支行"));
+    EXPECT_EQ(r["金额"], QVariant(12.5));
+    // The payment password is never stored, only its length.
+    EXPECT_EQ(r["支付密码"].toString(), QStringLiteral("****"));
+    EXPECT_EQ(r["用途"].toString(), QStringLiteral("设备款"));
+    EXPECT_EQ(r["操作员"].toString(), kOperator);
+    EXPECT_FALSE(r["序号"].isNull());
+
+    // The page carries the preview's texts; the password prints as typed.
+    const QStringList texts = drawn();
+    for (const char* t : {"北京华联建筑工程有限公司", "1100 1020 3040 5060", "海淀区", "上海浦江机电设备有限公司",
+                          "壹拾贰元伍角", "5521", "设备款", "2008", "03", "05", "￥"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    // A print never changes the number shown or the template's numbering.
+    EXPECT_EQ(box("Txt_CheckCode")->text(), QStringLiteral("00000000"));
+    EXPECT_EQ(stored(kMother, "已用张数"), QStringLiteral("0"));
+}
+
+TEST_F(VoucherPrintCommand, TheLoggedKindFollowsTheTicksAndTheDateThePicker)
+{
+    openWindow();
+    fill();
+    const struct {
+        int general, urgency;
+        const char* kind;
+    } cases[] = {{0, 0, "普通"}, {1, 0, "普通"}, {0, 1, "加急"}, {1, 1, "普通"}};
+    for (const auto& c : cases) {
+        check("Chk_General")->setValue(c.general);
+        check("Chk_Urgency")->setValue(c.urgency);
+        print();
+        EXPECT_EQ(logRows().last()["类型"].toString(), QString::fromUtf8(c.kind)) << c.general << c.urgency;
+    }
+    // The date is the picker's, in figures, whatever the captions show.
+    Click(check("ChK_Lower"));
+    picker()->setValue(QDate(2008, 11, 20));
+    ASSERT_EQ(label("Lbl_Month")->caption(), QStringLiteral("壹拾壹"));
+    print();
+    EXPECT_EQ(logRows().last()["日期"].toString(), QStringLiteral("20081120"));
+    EXPECT_TRUE(drawn().contains(QStringLiteral("壹拾壹")));
+}
+
+TEST_F(VoucherPrintCommand, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)
+{
+    openWindow();
+    fill();
+    Erase(box("Txt_Money"));
+    print();
+    ASSERT_EQ(logRows().size(), 1);
+    EXPECT_EQ(logRows().first()["金额"], QVariant(0.0));
+    EXPECT_FALSE(drawn().contains(QStringLiteral("￥")));
+    EXPECT_EQ(box("Lbl_Money")->text(), QString());
+}
+
+// What the operator answers and what the printer does decide whether a row
+// is written: only a print that ended after OK to the question logs.
+TEST_F(VoucherPrintCommand, OnlyAFinishedPrintAfterOkIsLogged)
+{
+    struct Row {
+        const char* name;
+        MsgResult answer;
+        bool dialogOk;
+        std::optional<Kind> failing;
+        int rows;
+        bool failureBox;
+    };
+    const Row cases[] = {
+        {"ok, printed", MsgResult::Ok, true, std::nullopt, 1, false},
+        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, 0, false},
+        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, 0, false},
+        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, 0, true},
+        {"ok, the document does not end", MsgResult::Ok, true, Kind::EndDocument, 0, true},
+    };
+    openWindow();
+    fill();
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.db().execute("DELETE FROM TelCredenceInfo");
+        dir.boxes.clear();
+        dir.boxes.setNextAnswer(c.answer);
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        if (c.failing)
+            device->failCall(*c.failing);
+        if (c.dialogOk)
+            printers.setNextAnswerOk(device);
+        else
+            printers.setNextAnswerCancel();
+        print();
+        EXPECT_EQ(logRows().size(), c.rows);
+        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
+        if (c.failureBox)
+            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
+    }
+}
+
+// An amount the rules refuse stops the print before the question.
+TEST_F(VoucherPrintCommand, ARefusedAmountStopsThePrintBeforeTheQuestion)
+{
+    openWindow();
+    fill();
+    const struct {
+        const char* amount;
+        const char* message;
+    } cases[] = {
+        {"12.", "输入金额不完整，请重输!"},
+        {"1.234", "输入金额应只有两位小数，请重输!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        box("Txt_Money")->setText(QString::fromUtf8(c.amount));
+        dir.boxes.clear();
+        print();
+        EXPECT_EQ(dir.boxes.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(printers.timesShown(), 0);
+        EXPECT_TRUE(logRows().isEmpty());
+    }
+}
+
+// Any stored type but the eight is told in a box: no page, no row.
+TEST_F(VoucherPrintCommand, ATypeNoPathServesIsToldAndNothingPrints)
+{
+    openWindow();
+    fill();
+    const struct {
+        const char* type;
+        const char* message;
+    } cases[] = {
+        {"", "凭证格式没有打印机类型，请先选择打印机类型！"},
+        {"EPSON LQ1600K", "凭证格式的打印机类型“EPSON LQ1600K”不能打印，请重新选择打印机类型！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        dir.db().execute("UPDATE TelCredence SET 打印机类型 = ?", {QString::fromUtf8(c.type)});
+        dir.boxes.clear();
+        print();
+        EXPECT_EQ(dir.boxes.texts(), (QStringList{kQuestion, QString::fromUtf8(c.message)}));
+        EXPECT_TRUE(printed()->calls().isEmpty());
+        EXPECT_TRUE(logRows().isEmpty());
+    }
+}
+
+TEST_F(VoucherPrintCommand, AColumnWithoutANumberIsToldBeforeThePage)
+{
+    dir.db().execute("UPDATE TelCredence SET 汇入地点县字体大小 = NULL");
+    openWindow();
+    fill();
+    print();
+    ASSERT_EQ(dir.boxes.texts().size(), 2);
+    EXPECT_TRUE(dir.boxes.texts().last().contains(QStringLiteral("汇入地点县字体大小")))
+        << dir.boxes.texts().last().toStdString();
+    EXPECT_TRUE(printed()->calls().isEmpty());
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+// The four types that reached no path before print: the laser ones upright,
+// the ink-jet ones turned.
+TEST_F(VoucherPrintCommand, EveryListedTypePrints)
+{
+    openWindow();
+    fill();
+    for (const QString& type : TeleCredenceKind().printerTypes) {
+        SCOPED_TRACE(type.toStdString());
+        Pick(combo("Com_Printer"), type);
+        print();
+        ASSERT_TRUE(printed()->ended());
+        const bool inverted = type.startsWith(QStringLiteral("喷墨"));
+        EXPECT_EQ(printed()->textOuts().first().font.escapement, inverted ? 1800 : 0);
+        EXPECT_EQ(printed()->orientation(), PageOrientation::Landscape);
+    }
+    EXPECT_EQ(logRows().size(), 6);
+}
+
+} // namespace
+} // namespace voucher_test
