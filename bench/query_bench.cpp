@@ -189,13 +189,16 @@ WindowTimes QueryInWindow(const Filter& f)
     window.repaint();
     times.query = double(timer.nsecsElapsed()) / 1e6;
 
-    // The grid's steps of the query again, from records that are ready: laid
-    // out for the kind, given the records, its first screen painted.
+    // The grid's steps of a query in a window just opened, from records that
+    // are ready: laid out for the kind, given the records, its first screen
+    // painted.
     const std::shared_ptr<QueryResult> records = QueryResult::Run(
         *FindRecordKind(QStringLiteral("支票")),
         BuildQueryFilter({.date = true, .firstDate = f.first, .lastDate = f.last, .byOperator = !f.op.isEmpty(),
                           .operatorText = f.op}));
-    VbFlexGrid* grid = window.control<VbFlexGrid>("MSFlexGrid_Result");
+    FrmQuery fresh;
+    ShowExposed(fresh);
+    VbFlexGrid* grid = fresh.control<VbFlexGrid>("MSFlexGrid_Result");
     grid->clear();
     PaintCounter paints;
     grid->viewport()->installEventFilter(&paints);
