@@ -1,13 +1,25 @@
-// What one print costs: a filled cheque printed through the window's real
-// print command (template read, checks, print path, Qt print device) into a
-// 600 dpi PDF, against a bare QPrinter program writing the same texts at the
-// same positions in the same fonts. The printer dialog is scripted and the
-// log question answered "no", so neither waits for anyone.
+// What one print costs: each bill form filled in and printed through its
+// window's real print command (template read, checks, print path, Qt print
+// device) into a 600 dpi PDF, against a bare QPrinter program writing the
+// same texts at the same positions in the same fonts. The printer dialog is
+// scripted and the log question answered "no", so neither waits for anyone.
 #include "BenchFigures.h"
 
 #include "bills/cheque/ChequeKind.h"
 #include "bills/cheque/ChequePrintCommand.h"
 #include "bills/cheque/FrmCheck.h"
+#include "bills/common/TemplateEngine.h"
+#include "bills/depositslip/DepositSlipKind.h"
+#include "bills/depositslip/DepositSlipPrintCommand.h"
+#include "bills/depositslip/FrmReckoning.h"
+#include "bills/endorsement/EndorsementKind.h"
+#include "bills/endorsement/EndorsementPrintCommand.h"
+#include "bills/endorsement/FrmCheckBook.h"
+#include "bills/transfervoucher/FrmTeleCredence.h"
+#include "bills/transfervoucher/TeleCredenceKind.h"
+#include "bills/transfervoucher/TeleCredencePrintCommand.h"
+#include "platform/forms/VbCheckBox.h"
+#include "platform/forms/VbCommandButton.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/print/PrinterDialog.h"
@@ -21,6 +33,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <functional>
@@ -115,6 +128,45 @@ void FillCheque(FrmCheck& w)
     w.control<VbTextBox>("Txt_AppendInfo")->setText(QStringLiteral("合同号 HT-2024-031"));
 }
 
+void FillDepositSlip(FrmReckoning& w)
+{
+    w.show();
+    QTest::mouseClick(w.control<VbCommandButton>("Cmd_Common1"), Qt::LeftButton); // both copies
+    w.control<VbComboBox>("Cmb_RemitterFullName")->setText(QStringLiteral("北京华联建筑工程有限公司"));
+    w.control<VbComboBox>("Cmb_CheckTakerFullName")->setText(QStringLiteral("上海浦江机电设备有限公司"));
+    w.control<VbComboBox>("Cmb_BillClass")->setText(QStringLiteral("转账支票"));
+    w.control<VbTextBox>("Txt_Sheet")->setText(QStringLiteral("1"));
+    w.control<VbTextBox>("Txt_Money")->setText(QStringLiteral("12345.67"));
+    w.control<VbTextBox>("Txt_Backup")->setText(QStringLiteral("三月货款"));
+}
+
+void FillTransferVoucher(FrmTeleCredence& w)
+{
+    w.show();
+    w.control<VbComboBox>("Cmb_RemitterFullName")->setText(QStringLiteral("北京华联建筑工程有限公司"));
+    w.control<VbComboBox>("Cmb_CheckTakerFullName")->setText(QStringLiteral("上海浦江机电设备有限公司"));
+    w.control<VbTextBox>("Txt_Province")->setText(QStringLiteral("北京"));
+    w.control<VbTextBox>("Txt_City")->setText(QStringLiteral("北京"));
+    w.control<VbTextBox>("Txt_ProvinceIn")->setText(QStringLiteral("上海"));
+    w.control<VbTextBox>("Txt_CityIn")->setText(QStringLiteral("上海"));
+    w.control<VbTextBox>("Txt_Money")->setText(QStringLiteral("86500.5"));
+    w.control<VbTextBox>("Txt_Psd")->setText(QStringLiteral("5521 0937 4410"));
+}
+
+void FillEndorsement(FrmCheckBook& w)
+{
+    w.show();
+    w.control<VbComboBox>("Cmb_RemitterFullName")->setText(QStringLiteral("北京华联建筑工程有限公司"));
+    w.control<VbComboBox>("Cmb_ID")->setText(QStringLiteral("110105198807126518"));
+    w.control<VbTextBox>("Txt_ID1")->setText(QStringLiteral("110105198807126518"));
+    w.control<VbTextBox>("Txt_Backup11")->setText(QStringLiteral("委托收款"));
+    w.control<VbTextBox>("Txt_Backup12")->setText(QStringLiteral("合同号 HT-2024-031"));
+    w.control<VbTextBox>("Txt_Year1")->setText(QStringLiteral("2024"));
+    w.control<VbTextBox>("Txt_Month1")->setText(QStringLiteral("03"));
+    w.control<VbTextBox>("Txt_Day1")->setText(QStringLiteral("04"));
+    w.control<VbTextBox>("Txt_Auth")->setText(QStringLiteral("北京市公安局朝阳分局"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,11 +177,25 @@ int main(int argc, char** argv)
     QTemporaryDir out;
     TempProgramDir program;
     SeedTemplates(program.db());
+    SeedMotherTemplate(program.db(), DepositSlipKind());
+    SeedTeleCredenceTemplates(program.db());
+    SeedMotherTemplate(program.db(), EndorsementKind());
     ScriptedPrinterDialog printers;
 
     std::printf("medians of %d runs each, %d dots per inch\n", kRuns, kDpi);
     FrmCheck cheque;
     FillCheque(cheque);
     Measure({QStringLiteral("cheque"), [&] { PrintCheque(cheque); }}, printers, program.boxes, out.path());
+    FrmReckoning slip;
+    FillDepositSlip(slip);
+    Measure({QStringLiteral("deposit slip"), [&] { PrintDepositSlip(slip); }}, printers, program.boxes, out.path());
+    FrmTeleCredence voucher;
+    FillTransferVoucher(voucher);
+    Measure({QStringLiteral("transfer voucher"), [&] { PrintTransferVoucher(voucher); }}, printers, program.boxes,
+            out.path());
+    FrmCheckBook endorsement;
+    FillEndorsement(endorsement);
+    Measure({QStringLiteral("endorsement"), [&] { PrintEndorsement(endorsement); }}, printers, program.boxes,
+            out.path());
     return 0;
 }

@@ -52,7 +52,7 @@ bool IsSelectWord(const QString& word)
 
 } // namespace
 
-std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params)
+std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params, const QStringList& keep)
 {
     try {
         const std::shared_ptr<DbConnection>& db = ModulePubvar::DbConnection;
@@ -60,7 +60,7 @@ std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params
             throw DbError(QStringLiteral("数据库连接未打开"));
         const QString firstWord = sql.section(QLatin1Char(' '), 0, 0);
         if (IsSelectWord(firstWord))
-            return std::make_unique<Recordset>(db, TrimBlanks(sql), params);
+            return std::make_unique<Recordset>(db, TrimBlanks(sql), params, keep);
         db->execute(sql, params);
         return nullptr;
     } catch (const DbError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state and the shared database helpers.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
@@ -30,7 +31,9 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection();
 // nullptr. On error (empty text, refused statement, no open connection): the
 // box "查询错误：" + description (OK only, no icon, title AppTitle()), and
 // nullptr. Every value from the operator goes in `params`, bound to '?' markers.
-std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params = {});
+// A record set keeps the values of the `keep` columns of every row as it opens.
+std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params = {},
+                                  const QStringList& keep = {});
 
 // True when any row from the current position to the end holds `value`
 // (exact text; Null never matches) in `column`; leaves the record set at EOF.

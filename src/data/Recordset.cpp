@@ -7,6 +7,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QString QuoteName(const QString& name)
@@ -25,20 +28,21 @@ sqlite3* Handle(const std::shared_ptr<DbConnection>& db)
 
 } // namespace
 
-Recordset::Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params)
-    : db_(std::move(db))
+Recordset::Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params,
+                     const QStringList& keep)
+    : db_(std::move(db)), keep_(keep)
 {
     Handle(db_);
     const SimpleSelect select = ParseSimpleSelect(sql);
     if (select.updatable)
-        readKeyset(sql, params, select);
+        readKeyset(params, select);
     else
         readSnapshot(sql, params);
     open_ = true;
     pos_ = 0;
 }
 
-void Recordset::readKeyset(const QString&, const QVariantList& params, const SimpleSelect& select)
+void Recordset::readKeyset(const QVariantList& params, const SimpleSelect& select)
 {
     sqlite3* handle = Handle(db_);
     QString rest = select.rest;
@@ -50,16 +54,19 @@ void Recordset::readKeyset(const QString&, const QVariantList& params, const Sim
         else
             rest += order;
     }
-    const QString keysetSql = QStringLiteral("SELECT %1, rowid FROM %2 %3").arg(select.columns, select.from, rest);
-    SqlStatement statement(handle, keysetSql);
-    statement.bind(params);
-    const int count = statement.columnCount() - 1;
-    for (int i = 0; i < count; ++i) {
-        columns_.append(statement.columnName(i));
-        targets_.append(statement.originName(i));
-    }
-    while (statement.step())
-        rows_.append(Row{statement.value(count).toLongLong(), false});
+    // With "*" the pass reads only the keys and the kept columns (a narrow row
+    // is cheaper to read and to sort); the column names come from the table.
+    // A list of names is read as written, since its aliases may be used in
+    // the where and order by clauses.
+    const bool star = select.columns.trimmed() == QLatin1String("*");
+    QStringList passColumns;
+    if (!star)
+        passColumns << select.columns;
+    passColumns << QStringLiteral("rowid");
+    for (const QString& column : keep_)
+        passColumns << QuoteName(column);
+    SqlStatement statement(handle, QStringLiteral("SELECT %1 FROM %2 %3")
+                                       .arg(passColumns.join(QStringLiteral(", ")), select.from, rest));
 
     // Column affinities, for converting what callers assign.
     const auto info = db_->query(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(select.table)));
@@ -77,17 +84,53 @@ void Recordset::readKeyset(const QString&, const QVariantList& params, const Sim
             affinity = Affinity::Number;
         affinity_.insert(column.value(1).toString().toLower(), affinity);
     }
+    // A double-quoted name the table lacks would be taken for a text.
+    for (const QString& column : keep_) {
+        if (!affinity_.contains(column.toLower()))
+            throw DbError(QStringLiteral("表 %1 中没有列“%2”").arg(select.table, column));
+    }
+    statement.bind(params);
+    int rowidAt = 0;
+    if (star) {
+        const SqlStatement shape(handle, QStringLiteral("SELECT * FROM %1").arg(select.from));
+        for (int i = 0; i < shape.columnCount(); ++i) {
+            columns_.append(shape.columnName(i));
+            targets_.append(shape.originName(i));
+        }
+    } else {
+        rowidAt = statement.columnCount() - 1 - int(keep_.size());
+        for (int i = 0; i < rowidAt; ++i) {
+            columns_.append(statement.columnName(i));
+            targets_.append(statement.originName(i));
+        }
+    }
+    const int keptCount = int(keep_.size());
+    while (statement.step()) {
+        rows_.append(Row{statement.value(rowidAt).toLongLong(), false});
+        for (int k = 0; k < keptCount; ++k)
+            kept_.append(statement.value(rowidAt + 1 + k));
+    }
 
     table_ = select.table;
     rowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(select.columns, select.from);
+    pageSql_ = QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid IN (").arg(select.columns, select.from);
+    rangeSql_ = QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid BETWEEN ? AND ?").arg(select.columns, select.from);
 }
 
 void Recordset::readSnapshot(const QString& sql, const QVariantList& params)
 {
     const auto rows = db_->query(sql, params, &columns_);
+    QList<int> keptAt;
+    for (const QString& column : keep_) {
+        keptAt << columnIndex(column);
+        if (keptAt.last() < 0)
+            throw DbError(QStringLiteral("记录集中没有列“%1”").arg(column));
+    }
     for (int i = 0; i < rows.size(); ++i) {
         snapshot_.append(rows.at(i));
         rows_.append(Row{i, false});
+        for (int at : keptAt)
+            kept_.append(rows.at(i).value(at));
     }
 }
 
@@ -97,6 +140,10 @@ void Recordset::close()
     adding_ = false;
     edits_.clear();
     rows_.clear();
+    deleted_ = 0;
+    kept_.clear();
+    live_.clear();
+    liveStale_ = true;
     snapshot_.clear();
     cachedRowid_ = -1;
 }
@@ -107,12 +154,41 @@ bool Recordset::bof() const { return !open_ || recordCount() == 0; }
 
 int Recordset::recordCount() const
 {
-    if (!open_)
-        return 0;
-    int count = 0;
-    for (const Row& row : rows_)
-        count += row.deleted ? 0 : 1;
-    return count;
+    return open_ ? int(rows_.size()) - deleted_ : 0;
+}
+
+int Recordset::rowIndex(int position) const
+{
+    if (!open_ || position < 0 || position >= recordCount())
+        return -1;
+    if (deleted_ == 0)
+        return position;
+    if (liveStale_) {
+        live_.clear();
+        live_.reserve(recordCount());
+        for (int i = 0; i < rows_.size(); ++i) {
+            if (!rows_[i].deleted)
+                live_.append(i);
+        }
+        liveStale_ = false;
+    }
+    return live_[position];
+}
+
+void Recordset::appendRow(qint64 rowid)
+{
+    rows_.append(Row{rowid, false});
+    kept_.resize(rows_.size() * keep_.size());
+    liveStale_ = true;
+}
+
+void Recordset::markDeleted(int index)
+{
+    if (rows_[index].deleted)
+        return;
+    rows_[index].deleted = true;
+    ++deleted_;
+    liveStale_ = true;
 }
 
 void Recordset::skipDeleted()
@@ -144,10 +220,161 @@ int Recordset::absolutePosition() const
 {
     if (eof() || rows_[pos_].deleted)
         return -1;
+    if (deleted_ == 0)
+        return pos_;
     int index = 0;
     for (int i = 0; i < pos_; ++i)
         index += rows_[i].deleted ? 0 : 1;
     return index;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    if (!open_)
+        return;
+    flushEdit();
+    const int index = rowIndex(position);
+    pos_ = index < 0 ? int(rows_.size()) : index;
+}
+
+QVariant Recordset::keptValue(int position, int keptColumn) const
+{
+    const int index = rowIndex(position);
+    if (index < 0 || keptColumn < 0 || keptColumn >= keep_.size())
+        throw DbError(QStringLiteral("记录集中没有第 %1 条记录的保留列 %2").arg(position).arg(keptColumn));
+    return kept_[index * keep_.size() + keptColumn];
+}
+
+QList<QVariantList> Recordset::readRows(int first, int count) const
+{
+    const int end = readEnd(first, count);
+    if (end <= first)
+        return {};
+    const int width = int(columns_.size());
+    QList<QVariantList> out(end - first, QVariantList(width)); // Null until read
+    readFromFile(first, end, [&](int place, const SqlStatement& statement) {
+        QVariantList values;
+        values.reserve(width);
+        for (int c = 0; c < width; ++c)
+            values.append(statement.value(c));
+        out[place] = std::move(values);
+    });
+    readHeld(first, end, [&](int place, int column, const QVariant& value) { out[place][column] = value; });
+    return out;
+}
+
+QList<QStringList> Recordset::readRowTexts(int first, int count, const QList<int>& fields) const
+{
+    const int end = readEnd(first, count);
+    if (end <= first)
+        return {};
+    QList<QStringList> out(end - first, QStringList(fields.size()));
+    readFromFile(first, end, [&](int place, const SqlStatement& statement) {
+        QStringList texts;
+        texts.reserve(fields.size());
+        for (int field : fields)
+            texts.append(statement.text(field));
+        out[place] = std::move(texts);
+    });
+    readHeld(first, end, [&](int place, int column, const QVariant& value) {
+        for (int at = 0; at < fields.size(); ++at) {
+            if (fields[at] == column)
+                out[place][at] = ValueText(value);
+        }
+    });
+    return out;
+}
+
+int Recordset::readEnd(int first, int count) const
+{
+    if (!open_ || first < 0 || count <= 0 || first >= recordCount())
+        return first;
+    return int(std::min<qint64>(qint64(first) + count, recordCount()));
+}
+
+// Values that are not read from the file: a snapshot's, and the pending edit
+// of the current row.
+void Recordset::readHeld(int first, int end, const std::function<void(int, int, const QVariant&)>& set) const
+{
+    for (int p = first; p < end; ++p) {
+        const int index = rowIndex(p);
+        if (table_.isEmpty()) {
+            const QVariantList& values = snapshot_[rows_[index].rowid];
+            for (int c = 0; c < values.size(); ++c)
+                set(p - first, c, values[c]);
+        }
+        if (index == pos_) {
+            for (auto edit = edits_.constBegin(); edit != edits_.constEnd(); ++edit)
+                set(p - first, edit.key(), edit.value());
+        }
+    }
+}
+
+// Reads the live rows first .. end - 1 that lie in the file, a page of
+// kPageRows rows per statement, and hands each to `take` with its place
+// (0 for the row at `first`). A row deleted elsewhere is not handed on.
+void Recordset::readFromFile(int first, int end, const std::function<void(int, const SqlStatement&)>& take) const
+{
+    if (table_.isEmpty())
+        return;
+    const int width = int(columns_.size());
+    for (int pageStart = first; pageStart < end; pageStart += kPageRows) {
+        const int pageEnd = std::min(end, pageStart + kPageRows);
+        QVector<qint64> rowids; // by place in the page; -1 for a new row not yet written
+        rowids.reserve(pageEnd - pageStart);
+        qint64 low = std::numeric_limits<qint64>::max();
+        qint64 high = std::numeric_limits<qint64>::min();
+        int toRead = 0;
+        for (int p = pageStart; p < pageEnd; ++p) {
+            const int index = rowIndex(p);
+            if (adding_ && index == pos_) {
+                rowids.append(-1);
+                continue;
+            }
+            const qint64 rowid = rows_[index].rowid;
+            rowids.append(rowid);
+            low = std::min(low, rowid);
+            high = std::max(high, rowid);
+            ++toRead;
+        }
+        if (toRead == 0)
+            continue;
+        // Neighbouring rows are read as one stretch of the table (a place for
+        // each rowid of the stretch), scattered ones by their rowids.
+        const bool stretch = high - low < 2 * qint64(toRead);
+        QVector<int> placeInStretch;
+        QHash<qint64, int> placeOf;
+        QVariantList params;
+        QString sql;
+        if (stretch) {
+            placeInStretch.fill(-1, int(high - low + 1));
+            for (int place = 0; place < rowids.size(); ++place) {
+                if (rowids[place] >= 0)
+                    placeInStretch[int(rowids[place] - low)] = place;
+            }
+            sql = rangeSql_;
+            params = {low, high};
+        } else {
+            sql = pageSql_;
+            for (int place = 0; place < rowids.size(); ++place) {
+                if (rowids[place] < 0)
+                    continue;
+                placeOf.insert(rowids[place], place);
+                sql += params.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+                params.append(rowids[place]);
+            }
+            sql += QLatin1Char(')');
+        }
+        SqlStatement statement(Handle(db_), sql);
+        statement.bind(params);
+        while (statement.step()) {
+            const qint64 rowid = statement.int64(width);
+            const int place = stretch ? (rowid >= low && rowid <= high ? placeInStretch[int(rowid - low)] : -1)
+                                      : placeOf.value(rowid, -1);
+            if (place >= 0)
+                take(pageStart - first + place, statement);
+        }
+    }
 }
 
 int Recordset::columnIndex(const QString& column) const
@@ -211,9 +438,10 @@ QVariant Recordset::field(const QString& column) const
     return cachedValues_.value(index);
 }
 
-QString Recordset::text(const QString& column) const
+QString Recordset::text(const QString& column) const { return ValueText(field(column)); }
+
+QString Recordset::ValueText(const QVariant& value)
 {
-    const QVariant value = field(column);
     if (!value.isValid() || value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double)
@@ -266,7 +494,7 @@ void Recordset::addNew()
     requireUpdatable();
     flushEdit();
     posBeforeAdd_ = pos_;
-    rows_.append(Row{0, false});
+    appendRow(0);
     pos_ = int(rows_.size()) - 1;
     adding_ = true;
     edits_.clear();
@@ -300,6 +528,7 @@ void Recordset::update()
         rows_[pos_].rowid = sqlite3_last_insert_rowid(handle);
         adding_ = false;
         edits_.clear();
+        rereadKept(pos_);
         return;
     }
     QStringList sets;
@@ -311,6 +540,22 @@ void Recordset::update()
                  values);
     if (sqlite3_changes(handle) == 0)
         throw DbError(QStringLiteral("要更新的记录已不存在"));
+    rereadKept(pos_);
+}
+
+// One statement for the kept values of a row just written.
+void Recordset::rereadKept(int index)
+{
+    if (keep_.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& column : keep_)
+        names << QuoteName(column);
+    const auto rows = db_->query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                     .arg(names.join(QStringLiteral(", ")), QuoteName(table_)),
+                                 {rows_[index].rowid});
+    for (int k = 0; k < keep_.size(); ++k)
+        kept_[index * keep_.size() + k] = rows.isEmpty() ? QVariant() : rows.first().value(k);
 }
 
 void Recordset::flushEdit()
@@ -323,6 +568,8 @@ void Recordset::cancelUpdate()
 {
     if (adding_) {
         rows_.removeLast();
+        kept_.resize(rows_.size() * keep_.size());
+        liveStale_ = true;
         pos_ = posBeforeAdd_;
         adding_ = false;
     }
@@ -337,9 +584,9 @@ void Recordset::deleteCurrent()
     if (adding_) {
         // A new row that was never written: nothing to delete in the file.
         adding_ = false;
-        rows_[pos_].deleted = true;
+        markDeleted(pos_);
         return;
     }
     db_->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteName(table_)), {rows_[pos_].rowid});
-    rows_[pos_].deleted = true;
+    markDeleted(pos_);
 }

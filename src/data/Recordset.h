@@ -8,6 +8,10 @@
 // DISTINCT, grouping or joins: select ... from <table> [where ...] [order by ...].
 // Any other select is a read-only snapshot taken at open. A select without
 // ORDER BY lists its rows in rowid order.
+//
+// Large results: the opening pass can keep the values of named columns for
+// every row (keptValue, no statement per row), a page of rows is read with
+// one statement (readRows), and the record count needs no walk.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -15,16 +19,21 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class DbConnection;
+class SqlStatement;
 struct SimpleSelect;
 
 class Recordset {
 public:
     // Opens the SELECT with its parameters bound to '?' markers; throws DbError.
     // The record set stands on the first row, or at EOF when there is none.
-    Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params = {});
+    // The values of the `keep` columns (table columns, by name) are kept for
+    // every row as the opening pass reads them.
+    Recordset(std::shared_ptr<DbConnection> db, const QString& sql, const QVariantList& params = {},
+              const QStringList& keep = {});
 
     bool isOpen() const { return open_; }
     void close(); // drops an edit that was not updated
@@ -40,6 +49,26 @@ public:
     void moveFirst();
     void moveNext();
     int absolutePosition() const;   // 0-based index of the current row among live rows, -1 at EOF
+    // Moves to the live row at that 0-based index (EOF when there is none);
+    // writes a pending edit first, as moving does.
+    void setAbsolutePosition(int position);
+
+    // Values of the live rows from index `first` on, at most `count` of them,
+    // each row's columns in fieldNames() order, as field() would give them.
+    // One statement per page of up to kPageRows rows; throws DbError.
+    static constexpr int kPageRows = 500;
+    QList<QVariantList> readRows(int first, int count) const;
+    // The same rows as text (ValueText), only the fields at the given
+    // indexes of fieldNames(), in that order.
+    QList<QStringList> readRowTexts(int first, int count, const QList<int>& fields) const;
+
+    // The kept columns (as asked at open) and a kept value of the live row at
+    // that index. Kept values are those of the opening pass, of a row's last
+    // update through this record set, or Null for a new row not yet written;
+    // changes made elsewhere are not followed. Throws DbError for an index
+    // out of range.
+    QStringList keptColumns() const { return keep_; }
+    QVariant keptValue(int position, int keptColumn) const;
 
     QStringList fieldNames() const { return columns_; }
     bool hasField(const QString& column) const { return columnIndex(column) >= 0; }
@@ -51,6 +80,7 @@ public:
     // The value as text: Null gives an empty text, numbers are written the
     // VB way (NumberText).
     QString text(const QString& column) const;
+    static QString ValueText(const QVariant& value); // the same for any value
     // Into the edit buffer. A text put into a number column must pass the
     // number test (IsNumeric; an empty text is no number, a null QVariant
     // stores Null); a number put into a text column is stored as NumberText.
@@ -75,6 +105,13 @@ private:
     QStringList targets_;       // table column behind each result column (may be empty)
     QHash<QString, Affinity> affinity_; // by lower-case table column name
     QVector<Row> rows_;
+    int deleted_ = 0;                // rows of rows_ marked deleted
+    QStringList keep_;
+    QVector<QVariant> kept_;         // keep_.size() values per entry of rows_
+    mutable QVector<int> live_;      // index into rows_ of each live row, while deletions exist
+    mutable bool liveStale_ = true;
+    QString pageSql_;                // reads rows by rowid, the rowid last
+    QString rangeSql_;               // the same for a stretch of rowids
     QVector<QVariantList> snapshot_; // values when not updatable
     int pos_ = 0;
     int posBeforeAdd_ = 0;
@@ -94,6 +131,13 @@ private:
     void requireUpdatable() const;
     void flushEdit();
     QVariant valueFor(int column, const QVariant& value) const;
-    void readKeyset(const QString& sql, const QVariantList& params, const SimpleSelect& select);
+    void readKeyset(const QVariantList& params, const SimpleSelect& select);
     void readSnapshot(const QString& sql, const QVariantList& params);
+    int rowIndex(int position) const; // index into rows_ of a live row, -1 when none
+    int readEnd(int first, int count) const;
+    void readFromFile(int first, int end, const std::function<void(int, const SqlStatement&)>& take) const;
+    void readHeld(int first, int end, const std::function<void(int, int, const QVariant&)>& set) const;
+    void appendRow(qint64 rowid);
+    void markDeleted(int index);
+    void rereadKept(int index);
 };

@@ -1,6 +1,7 @@
 #include "data/SqlStatement.h"
 
 #include "data/DbConnection.h"
+#include "data/VbNumber.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -139,5 +140,23 @@ QVariant SqlStatement::value(int i) const
     }
     default:
         return QVariant();
+    }
+}
+
+qint64 SqlStatement::int64(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+QString SqlStatement::text(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(qint64(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return NumberText(sqlite3_column_double(stmt_, i));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, i));
+    }
     }
 }

@@ -27,6 +27,9 @@ public:
     // The table column a result column comes from (empty for an expression).
     QString originName(int i) const;
     QVariant value(int i) const;
+    qint64 int64(int i) const;
+    // The value as a record set shows it as text: Null empty, numbers the VB way.
+    QString text(int i) const;
 
 private:
     sqlite3* db_;

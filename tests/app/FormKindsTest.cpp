@@ -2,6 +2,11 @@
 // new database, and added when the program opens a database made by an
 // earlier version.
 #include "bills/FormKinds.h"
+#include "bills/cheque/FrmCheck.h"
+#include "bills/depositslip/FrmReckoning.h"
+#include "bills/endorsement/FrmCheckBook.h"
+#include "bills/transfervoucher/FrmTeleCredence.h"
+#include "platform/forms/VbComboBox.h"
 #include "data/DatabaseUpgrade.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
@@ -49,9 +54,25 @@ TEST(FormKinds, AnOlderDatabaseGetsEveryBuiltInTemplateWhenOpened)
     }
     // A second opening adds nothing.
     db->close();
-    const auto again = OpenDatabaseConnection();
+    ModulePubvar::DbConnection = OpenDatabaseConnection();
     for (const MotherTemplate& m : kMothers)
-        EXPECT_EQ(again->query(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(m.table)))[0][0].toInt(), 1);
+        EXPECT_EQ(home.db().query(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(m.table)))[0][0].toInt(),
+                  1);
+
+    // Every bill-form window opens on the upgraded file with its built-in
+    // template in use and nothing to complain about.
+    home.boxes.clear();
+    {
+        FrmCheck cheque;
+        FrmReckoning slip;
+        FrmTeleCredence voucher;
+        FrmCheckBook endorsement;
+        EXPECT_EQ(cheque.control<VbComboBox>("Cmb_CheckBank")->text(), QStringLiteral("中国建设银行*现金支票"));
+        EXPECT_EQ(slip.control<VbComboBox>("Cmb_Reckoning")->text(), QStringLiteral("中国建设银行"));
+        EXPECT_EQ(voucher.control<VbComboBox>("Cmb_TelCredence")->text(), QStringLiteral("中国建设银行"));
+        EXPECT_EQ(endorsement.control<VbComboBox>("Cmb_CheckBook")->text(), QStringLiteral("中国建设银行*现金支票"));
+    }
+    EXPECT_TRUE(home.boxes.shown().isEmpty()) << home.boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -29,9 +29,7 @@ inline void ClickButton(VbForm& window, const QString& name)
 inline void ClickGridRow(VbFlexGrid* grid, int row)
 {
     ASSERT_LT(row, grid->rows());
-    grid->scrollToItem(grid->item(row, 0));
-    const QRect cell = grid->visualItemRect(grid->item(row, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, 0).center());
 }
 
 // Replaces the text of a box the way an operator does: clears it with the

@@ -227,16 +227,11 @@ void Monkey::act(QWidget* window)
     } else if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
         typeInto(spinBox);
     } else if (auto* grid = qobject_cast<VbFlexGrid*>(w)) {
-        if (grid->rowCount() > 0 && grid->columnCount() > 0) {
-            const int row = pick(grid->rowCount());
-            const int col = pick(grid->columnCount());
+        if (grid->rows() > 0 && grid->cols() > 0) {
+            const int row = pick(grid->rows());
+            const int col = pick(grid->cols());
             note(QStringLiteral("click cell %1,%2 of %3").arg(row).arg(col).arg(name));
-            if (QTableWidgetItem* item = grid->item(row, col)) {
-                grid->scrollToItem(item);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
-            } else {
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Inside(grid->viewport(), rng_()));
-            }
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, col).center());
         }
     } else if (auto* spin = qobject_cast<VbUpDown*>(w)) {
         QToolButton* arrow = pick(2) == 0 ? spin->upArrow() : spin->downArrow();

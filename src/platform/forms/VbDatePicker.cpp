@@ -31,3 +31,9 @@ void VbDatePicker::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
 }
+
+// QDateEdit steps through its sections on Tab; here Tab goes to the next control.
+bool VbDatePicker::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}

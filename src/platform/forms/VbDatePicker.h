@@ -5,7 +5,8 @@
 // setting the date it already shows raises nothing. A new picker shows today
 // (the Clock service). Dates run from 1601-01-01 to 9999-12-31; a date outside
 // that range, or an invalid one, is refused by setValue and changes nothing.
-// The mouse wheel does not change the date.
+// The mouse wheel does not change the date. Tab leaves the picker (the arrow
+// keys move between year, month and day).
 #include "platform/forms/VbControl.h"
 
 #include <QDate>
@@ -29,4 +30,5 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 };

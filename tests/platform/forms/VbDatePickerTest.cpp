@@ -4,6 +4,7 @@
 #include "platform/services/Clock.h"
 
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,6 +102,21 @@ TEST_F(DatePickerTest, MovingThroughTheDropDownCalendarRaisesChangePerDate)
     EXPECT_EQ(picker->value(), QDate(2024, 3, 13));
     EXPECT_EQ(seen, (QList<QDate>{QDate(2024, 3, 6), QDate(2024, 3, 13)}));
     EXPECT_FALSE(calendar->window()->isVisible());
+}
+
+TEST_F(DatePickerTest, TabLeavesThePickerFromAnySection)
+{
+    auto* next = new QLineEdit(&window);
+    next->move(0, 100);
+    next->show();
+    QWidget::setTabOrder(picker, next);
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_TRUE(picker->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == picker);
+    EXPECT_TRUE(seen.isEmpty());
 }
 
 TEST_F(DatePickerTest, TheMouseWheelLeavesTheDate)

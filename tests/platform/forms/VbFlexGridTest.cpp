@@ -24,8 +24,7 @@ protected:
     }
     void clickRow(int row)
     {
-        const QRect cell = grid->visualItemRect(grid->item(row, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, 1).center());
     }
 
     QWidget window;
@@ -69,6 +68,7 @@ TEST_F(FlexGridTest, CellsTextsAndClear)
     grid->setColWidthTwips(0, 1500);
     EXPECT_EQ(grid->columnWidth(0), 100);
     grid->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(grid->item(2, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(grid->item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << "the header follows its column";
+    // One alignment per column, for its header cell too.
+    EXPECT_EQ(grid->colAlignment(1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(grid->colAlignment(0), Qt::AlignLeft | Qt::AlignVCenter);
 }

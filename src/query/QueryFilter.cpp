@@ -1,0 +1,52 @@
+#include "query/QueryFilter.h"
+
+#include "data/Capitals.h"
+#include "data/VbNumber.h"
+
+#include <QStringList>
+
+QString DateKey(const QDate& date)
+{
+    return QString::number(date.year()) + PadTwoDigits(QString::number(date.month()))
+        + PadTwoDigits(QString::number(date.day()));
+}
+
+QueryFilter BuildQueryFilter(const QueryInputs& in)
+{
+    QueryFilter filter;
+    QStringList conditions;
+    const auto add = [&](const char* condition, const QVariant& value) {
+        conditions << QString::fromUtf8(condition);
+        filter.params << value;
+    };
+    const auto addAmount = [&](const char* condition, const QString& text) {
+        const auto amount = ParseNumber(text);
+        if (!amount) {
+            if (filter.error.isEmpty())
+                filter.error = QStringLiteral("金额不是数字：") + text;
+            return;
+        }
+        add(condition, *amount);
+    };
+
+    if (in.bank)
+        add("开户银行 = ? COLLATE NOCASE", in.bankText);
+    if (in.date) {
+        add("日期 >= ?", DateKey(in.firstDate));
+        add("日期 <= ?", DateKey(in.lastDate));
+    }
+    if (in.money && !in.lowestAmount.isEmpty())
+        addAmount("金额 >= ?", in.lowestAmount);
+    if (in.money && !in.highestAmount.isEmpty())
+        addAmount("金额 <= ?", in.highestAmount);
+    if (in.byOperator)
+        add("操作员 = ? COLLATE NOCASE", in.operatorText);
+    if (in.code && !in.lowestCode.isEmpty())
+        add("号码 >= ?", in.lowestCode);
+    if (in.code && !in.highestCode.isEmpty())
+        add("号码 <= ?", in.highestCode);
+
+    if (!conditions.isEmpty())
+        filter.where = QStringLiteral("where ") + conditions.join(QStringLiteral(" and "));
+    return filter;
+}

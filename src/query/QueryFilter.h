@@ -1,0 +1,44 @@
+#pragma once
+// The filter of a query as a pure function of what the window's boxes hold:
+// the admitted conditions, in their fixed order, as one where clause with '?'
+// markers and the values bound to them. A ticked box admits its condition(s);
+// the amount and number bounds only when their box is not empty.
+//
+//   1 开户银行 = bank (letter case ignored)   5 金额 <= highest amount
+//   2 日期 >= first date                      6 操作员 = operator (letter case ignored)
+//   3 日期 <= last date                       7 号码 >= lowest number
+//   4 金额 >= lowest amount                   8 号码 <= highest number
+//
+// Dates and numbers compare as texts ("9" sorts after "10"); an amount must
+// pass the number test and is bound as a number.
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+struct QueryInputs {
+    bool bank = false;
+    QString bankText;
+    bool date = false;
+    QDate firstDate;
+    QDate lastDate;
+    bool money = false;
+    QString lowestAmount;
+    QString highestAmount;
+    bool byOperator = false;
+    QString operatorText;
+    bool code = false;
+    QString lowestCode;
+    QString highestCode;
+};
+
+struct QueryFilter {
+    QString where;       // empty, or "where " and the conditions joined by " and "
+    QVariantList params; // one per '?' marker, in order
+    QString error;       // not empty: the filter cannot be used (an amount that is no number)
+};
+
+QueryFilter BuildQueryFilter(const QueryInputs& inputs);
+
+// A date as its eight-character key: the year's digits, then month and day
+// with a "0" in front of a single digit (5 November 2024 -> "20241105").
+QString DateKey(const QDate& date);
