@@ -7,7 +7,8 @@
 // The window owns one, made with its template engine, itself, the names of
 // its controls and the few rules in which the windows differ, and calls it
 // from its event handlers. Every result is shown after the controls are
-// refreshed (ShowTemplateMessages).
+// refreshed (ShowTemplateMessages). ApplyPreviewFontSizes, at the end, sets a
+// window's preview font sizes from a table of controls and template columns.
 #include <QList>
 #include <QString>
 #include <QVariant>
