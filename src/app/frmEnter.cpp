@@ -102,8 +102,7 @@ std::optional<QString> frmEnter::matchingUser()
     } catch (const std::exception& e) {
         // A users table that cannot be read (a damaged or foreign file) is
         // reported the way RunSql reports a failed query; the login fails.
-        MsgBox(QStringLiteral("查询错误：") + QString::fromUtf8(e.what()), MsgButtons::OkOnly, MsgIcon::None,
-               AppTitle());
+        ShowQueryError(QString::fromUtf8(e.what()));
     }
     if (!checked)
         UserPasswords::SpendOneCheck(typedPassword);

@@ -167,3 +167,23 @@ void DbTransaction::commit()
     db_.execute(QStringLiteral("RELEASE ") + name_);
     done_ = true;
 }
+
+QString QuoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char(']'), QStringLiteral("]]"));
+    return QLatin1Char('[') + quoted + QLatin1Char(']');
+}
+
+void DbConnection::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QStringList names;
+    QStringList markers;
+    for (const QString& column : columns) {
+        names << QuoteIdentifier(column);
+        markers << QStringLiteral("?");
+    }
+    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QuoteIdentifier(table), names.join(QLatin1Char(',')), markers.join(QLatin1Char(','))),
+            values);
+}

@@ -44,6 +44,8 @@ public:
     // value is a null QVariant, numbers are qint64 or double, texts QString).
     QList<QVariantList> query(const QString& sql, const QVariantList& params = {},
                               QStringList* columnNames = nullptr);
+    // Adds one row: the named columns with their values bound. Throws DbError.
+    void insertRow(const QString& table, const QStringList& columns, const QVariantList& values);
     qint64 lastInsertRowId() const;
     // Counts the statements run through execute() and query() (writes,
     // savepoints and rollbacks included): a record set's cached row stays
@@ -59,6 +61,10 @@ private:
     QString path_;
     quint64 generation_ = 0;
 };
+
+// A table or column name of this program's own in brackets: unlike double
+// quotes, a name that matches nothing is an error, never a string.
+QString QuoteIdentifier(const QString& name);
 
 // Runs a multi-step write as one transaction: commits in commit(), rolls back
 // when destroyed without a commit. Transactions may nest (savepoints); only

@@ -64,12 +64,16 @@ std::unique_ptr<Recordset> RunSql(const QString& sql, const QVariantList& params
         db->execute(sql, params);
         return nullptr;
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("查询错误：") + e.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+        ShowQueryError(e.description());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("查询错误：") + QString::fromUtf8(e.what()), MsgButtons::OkOnly, MsgIcon::None,
-               AppTitle());
+        ShowQueryError(QString::fromUtf8(e.what()));
     }
     return nullptr;
+}
+
+void ShowQueryError(const QString& reason)
+{
+    MsgBox(QStringLiteral("查询错误：") + reason, MsgButtons::OkOnly, MsgIcon::None, AppTitle());
 }
 
 bool ValueExistsInRecordset(const QString& value, Recordset& rs, const QString& column)

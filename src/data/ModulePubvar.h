@@ -24,6 +24,10 @@ void FillMoneyUnitChars();
 // (DatabaseUpgrade::Run); throws DbError.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 
+// The box a failed query shows: "查询错误：" + the reason, OK only, no icon,
+// titled AppTitle().
+void ShowQueryError(const QString& reason);
+
 // Runs one SQL text on the program's connection. A text whose first
 // blank-separated word (split at the space character only) is "select" (any
 // case) opens a record set on the text without its leading and trailing

@@ -23,15 +23,6 @@ void Tell(const BillPrintTexts& texts, const QString& text)
     MsgBox(text, MsgButtons::OkOnly, MsgIcon::None, texts.boxTitle);
 }
 
-// An identifier in brackets: unlike double quotes, a name that matches no
-// column is an error, never a string.
-QString Quoted(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char(']'), QStringLiteral("]]"));
-    return QLatin1Char('[') + quoted + QLatin1Char(']');
-}
-
 bool AllDigits(const QString& text)
 {
     if (text.isEmpty())
@@ -100,19 +91,11 @@ void RunBillPrint(QWidget* window, TemplateEngine& templates, const BillPrintJob
 
 bool WritePrintRecord(const PrintRecord& record, const BillPrintTexts& texts)
 {
-    QStringList columns;
-    QStringList markers;
-    for (const QString& column : record.columns) {
-        columns << Quoted(column);
-        markers << QStringLiteral("?");
-    }
     try {
         const auto& db = ModulePubvar::DbConnection;
         if (!db || !db->isOpen())
             throw DbError(QStringLiteral("数据库连接未打开"));
-        db->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(Quoted(record.table), columns.join(QLatin1Char(',')), markers.join(QLatin1Char(','))),
-                    record.values);
+        db->insertRow(record.table, record.columns, record.values);
     } catch (const DbError& error) {
         Tell(texts, texts.recordNotSaved + error.description());
         return false;

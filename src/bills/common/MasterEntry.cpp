@@ -5,17 +5,9 @@
 #include "platform/services/MsgBox.h"
 
 #include <QStringList>
+#include <QVariantList>
 
 namespace {
-
-// An identifier in brackets: unlike double quotes, a name that matches no
-// column is an error, never a string.
-QString Quoted(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char(']'), QStringLiteral("]]"));
-    return QLatin1Char('[') + quoted + QLatin1Char(']');
-}
 
 void Tell(const QString& text, const QString& title)
 {
@@ -72,28 +64,24 @@ std::optional<QString> SaveMasterEntry(const MasterEntry& entry, const QString& 
     }
     try {
         const auto same = Db().query(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? COLLATE BINARY")
-                                         .arg(Quoted(entry.table), Quoted(entry.nameColumn)),
+                                         .arg(QuoteIdentifier(entry.table), QuoteIdentifier(entry.nameColumn)),
                                      {name});
         if (same.value(0).value(0).toLongLong() > 0) {
             Tell(QStringLiteral("数据已存在，不能再保存！"), boxTitle);
             return std::nullopt;
         }
     } catch (const DbError& error) {
-        Tell(QStringLiteral("查询错误：") + error.description(), AppTitle());
+        ShowQueryError(error.description());
         return std::nullopt;
     }
-    QStringList columns{Quoted(entry.nameColumn)};
-    QStringList markers{QStringLiteral("?")};
+    QStringList columns{entry.nameColumn};
     QVariantList values{name};
     for (const auto& [column, value] : entry.otherColumns) {
-        columns << Quoted(column);
-        markers << QStringLiteral("?");
+        columns << column;
         values << value;
     }
     try {
-        Db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(Quoted(entry.table), columns.join(QLatin1Char(',')), markers.join(QLatin1Char(','))),
-                     values);
+        Db().insertRow(entry.table, columns, values);
     } catch (const DbError& error) {
         Tell(QStringLiteral("数据保存失败：") + error.description(), boxTitle);
         return std::nullopt;

@@ -8,7 +8,7 @@
 
 void ReportReadError(const DbError& error)
 {
-    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+    ShowQueryError(error.description());
 }
 
 bool AddQueryColumn(const QList<VbComboBox*>& lists, const QString& sql, const QString& column,

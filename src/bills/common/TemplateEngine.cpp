@@ -31,7 +31,7 @@ DbConnection& RequireDb()
 
 void ReportDbError(const DbError& error)
 {
-    MsgBox(QStringLiteral("查询错误：") + error.description(), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+    ShowQueryError(error.description());
 }
 
 QStringList ListKeys(DbConnection& db, const TemplateKind& kind, const QString& order)
@@ -73,15 +73,7 @@ qint64 InsertTemplateRow(DbConnection& db, const TemplateKind& kind, const QStri
         columns << extra.column;
         values << extra.initialValue;
     }
-    QStringList quoted;
-    QStringList markers;
-    for (const auto& column : columns) {
-        quoted << Q(column);
-        markers << QStringLiteral("?");
-    }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(Q(kind.table), quoted.join(QLatin1Char(',')), markers.join(QLatin1Char(','))),
-               values);
+    db.insertRow(kind.table, columns, values);
     return db.lastInsertRowId();
 }
 
