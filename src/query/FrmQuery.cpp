@@ -49,7 +49,7 @@ void FrmQuery::guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("查询错误：") + QString::fromUtf8(e.what()), MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+        ShowQueryError(QString::fromUtf8(e.what()));
     }
 }
 

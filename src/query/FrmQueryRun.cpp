@@ -2,6 +2,8 @@
 // laid out for the kind and filled from the result, the count and the total.
 #include "query/FrmQuery.h"
 
+#include "data/ModulePubvar.h"
+
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbDatePicker.h"
@@ -63,7 +65,7 @@ void FrmQuery::CmdQuery_Click()
     // boxes empty and no result.
     result_.reset();
     if (!filter.error.isEmpty()) {
-        MsgBox(QStringLiteral("查询错误：") + filter.error, MsgButtons::OkOnly, MsgIcon::None, AppTitle());
+        ShowQueryError(filter.error);
         return;
     }
     result_ = QueryResult::Run(*kind, filter);

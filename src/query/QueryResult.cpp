@@ -60,8 +60,7 @@ std::shared_ptr<QueryResult> QueryResult::Run(const RecordKind& kind, const Quer
     for (const QString& column : kind.columns) {
         const int field = int(records->fieldNames().indexOf(column));
         if (field < 0) {
-            MsgBox(QStringLiteral("查询错误：表 %1 中没有列“%2”").arg(kind.table, column), MsgButtons::OkOnly,
-                   MsgIcon::None, AppTitle());
+            ShowQueryError(QStringLiteral("表 %1 中没有列“%2”").arg(kind.table, column));
             return nullptr;
         }
         fieldOfColumn << field;
