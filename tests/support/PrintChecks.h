@@ -1,14 +1,20 @@
 #pragma once
 // What the print-command tests of the bill forms read back: the rows of a
 // printed-record table by column name, the texts a recording device drew,
-// and the check that the one box shown was the question "是否保存记录".
+// the check that the one box shown was the question "是否保存记录", and the
+// answers and printer failures that decide whether a print is logged.
 #include "data/DbConnection.h"
+#include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/services/MsgBox.h"
 
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 // Every row the query gives, each as column name -> value.
@@ -44,4 +50,61 @@ inline void ExpectOnlyTheSaveQuestion(const ScriptedMsgBox& boxes, const QString
     EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_EQ(q.title, title);
+}
+
+// Only a print that ended after OK to the question is logged: for each
+// answer to the question, each answer of the printer dialog and each failing
+// printer call, prints the filled window once (`print`) on a fresh log
+// (`clearLog`) and checks the log (`logCount`), the device and the boxes (the
+// question, then "打印没有完成：…" titled `title` after a failure).
+inline void ExpectOnlyFinishedPrintsLogged(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
+                                           const QString& title, const std::function<void()>& print,
+                                           const std::function<void()>& clearLog,
+                                           const std::function<int()>& logCount)
+{
+    using Kind = PrintCall::Kind;
+    struct Row {
+        const char* name;
+        MsgResult answer;
+        bool dialogOk;
+        std::optional<Kind> failing; // a device call that fails
+        bool ended;
+        int rows;
+        bool failureBox;
+    };
+    const Row cases[] = {
+        {"ok, printed", MsgResult::Ok, true, std::nullopt, true, 1, false},
+        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, true, 0, false},
+        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, false, 0, false},
+        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, false, 0, true},
+        {"ok, the page does not open", MsgResult::Ok, true, Kind::BeginPage, false, 0, true},
+        {"ok, the document does not end", MsgResult::Ok, true, Kind::EndDocument, false, 0, true},
+    };
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLog();
+        boxes.clear();
+        boxes.setNextAnswer(c.answer);
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        if (c.failing)
+            device->failCall(*c.failing);
+        if (c.dialogOk)
+            printers.setNextAnswerOk(device);
+        else
+            printers.setNextAnswerCancel();
+        print();
+
+        EXPECT_EQ(logCount(), c.rows);
+        EXPECT_EQ(device->ended(), c.ended);
+        if (!c.dialogOk)
+            EXPECT_TRUE(device->calls().isEmpty());
+        if (c.failing && *c.failing != Kind::EndDocument)
+            EXPECT_TRUE(device->aborted());
+        ASSERT_EQ(boxes.shown().size(), c.failureBox ? 2 : 1) << boxes.texts().join('|').toStdString();
+        EXPECT_EQ(boxes.shown().first().text, QStringLiteral("是否保存记录"));
+        if (c.failureBox) {
+            EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
+            EXPECT_EQ(boxes.shown().last().title, title);
+        }
+    }
 }

@@ -108,53 +108,11 @@ TEST_F(ChequePrintCommandTest, APrintLogsOneRowWithTheColumnsOfTheWindow)
 // is written: only a print that ended after OK to the question logs.
 TEST_F(ChequePrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
 {
-    struct Row {
-        const char* name;
-        MsgResult answer;
-        bool dialogOk;
-        std::optional<Kind> failing; // a device call that fails
-        bool ended;
-        int rows;
-        const char* failureBox;      // the start of a second box, or nullptr
-    };
-    const Row cases[] = {
-        {"ok, printed", MsgResult::Ok, true, std::nullopt, true, 1, nullptr},
-        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, true, 0, nullptr},
-        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, false, 0, nullptr},
-        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, false, 0, "打印没有完成："},
-        {"ok, the page does not open", MsgResult::Ok, true, Kind::BeginPage, false, 0, "打印没有完成："},
-        {"ok, the document does not end", MsgResult::Ok, true, Kind::EndDocument, false, 0, "打印没有完成："},
-    };
     openWindow();
     fill();
-    for (const Row& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.db().execute("DELETE FROM checkinfo");
-        dir.boxes.clear();
-        dir.boxes.setNextAnswer(c.answer);
-        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
-        if (c.failing)
-            device->failCall(*c.failing);
-        if (c.dialogOk)
-            printers.setNextAnswerOk(device);
-        else
-            printers.setNextAnswerCancel();
-        print();
-
-        EXPECT_EQ(logRows().size(), c.rows);
-        EXPECT_EQ(device->ended(), c.ended);
-        if (!c.dialogOk)
-            EXPECT_TRUE(device->calls().isEmpty());
-        if (c.failing && *c.failing != Kind::EndDocument) {
-            EXPECT_TRUE(device->aborted());
-        }
-        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
-        if (c.failureBox) {
-            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QString::fromUtf8(c.failureBox)));
-            EXPECT_EQ(dir.boxes.shown().last().title, kBoxTitle);
-        }
-    }
+    ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM checkinfo"); }, [this] { return int(logRows().size()); });
 }
 
 TEST_F(ChequePrintCommandTest, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)

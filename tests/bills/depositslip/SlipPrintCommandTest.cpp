@@ -132,47 +132,11 @@ TEST_F(SlipPrintCommandTest, VariantOneOnTheDotMatrixAcrossShiftsTheRightCopy)
 
 TEST_F(SlipPrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
 {
-    struct Row {
-        const char* name;
-        MsgResult answer;
-        bool dialogOk;
-        std::optional<Kind> failing;
-        int rows;
-        bool failureBox;
-    };
-    const Row cases[] = {
-        {"ok, printed", MsgResult::Ok, true, std::nullopt, 1, false},
-        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, 0, false},
-        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, 0, false},
-        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, 0, true},
-        {"ok, the page does not open", MsgResult::Ok, true, Kind::BeginPage, 0, true},
-    };
     openWindow();
     fill();
-    for (const Row& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.db().execute("DELETE FROM ReckoningInfo");
-        dir.boxes.clear();
-        dir.boxes.setNextAnswer(c.answer);
-        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
-        if (c.failing)
-            device->failCall(*c.failing);
-        if (c.dialogOk)
-            printers.setNextAnswerOk(device);
-        else
-            printers.setNextAnswerCancel();
-        print();
-        EXPECT_EQ(logRows().size(), c.rows);
-        EXPECT_EQ(device->ended(), c.dialogOk && !c.failing);
-        if (c.failing)
-            EXPECT_TRUE(device->aborted());
-        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
-        if (c.failureBox) {
-            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
-            EXPECT_EQ(dir.boxes.shown().last().title, kBoxTitle);
-        }
-    }
+    ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM ReckoningInfo"); }, [this] { return int(logRows().size()); });
 }
 
 // Entries the paper could not show as they stand stop the print before the

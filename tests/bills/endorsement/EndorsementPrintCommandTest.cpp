@@ -112,47 +112,11 @@ TEST_F(PrintCommandTest, APrintLogsOneRowWithTheColumnsOfTheWindow)
 // is written: only a print that ended after OK to the question logs.
 TEST_F(PrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
 {
-    struct Row {
-        const char* name;
-        MsgResult answer;
-        bool dialogOk;
-        std::optional<Kind> failing;
-        bool ended;
-        int rows;
-        bool failureBox;
-    };
-    const Row cases[] = {
-        {"ok, printed", MsgResult::Ok, true, std::nullopt, true, 1, false},
-        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, true, 0, false},
-        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, false, 0, false},
-        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, false, 0, true},
-    };
     openWindow();
     fill();
-    for (const Row& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.db().execute("DELETE FROM CheckBookInfo");
-        dir.boxes.clear();
-        dir.boxes.setNextAnswer(c.answer);
-        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
-        if (c.failing)
-            device->failCall(*c.failing);
-        if (c.dialogOk)
-            printers.setNextAnswerOk(device);
-        else
-            printers.setNextAnswerCancel();
-        print();
-        EXPECT_EQ(logRows().size(), c.rows);
-        EXPECT_EQ(device->ended(), c.ended);
-        if (!c.dialogOk)
-            EXPECT_TRUE(device->calls().isEmpty());
-        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
-        if (c.failureBox) {
-            EXPECT_TRUE(device->aborted());
-            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
-        }
-    }
+    ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM CheckBookInfo"); }, [this] { return int(logRows().size()); });
 }
 
 TEST_F(PrintCommandTest, TheTemplateListTextSplitsAtItsFirstStar)

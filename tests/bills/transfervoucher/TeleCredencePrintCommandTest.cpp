@@ -8,6 +8,7 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PrintChecks.h"
 
 namespace voucher_test {
 namespace {
@@ -166,42 +167,11 @@ TEST_F(VoucherPrintCommand, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)
 // is written: only a print that ended after OK to the question logs.
 TEST_F(VoucherPrintCommand, OnlyAFinishedPrintAfterOkIsLogged)
 {
-    struct Row {
-        const char* name;
-        MsgResult answer;
-        bool dialogOk;
-        std::optional<Kind> failing;
-        int rows;
-        bool failureBox;
-    };
-    const Row cases[] = {
-        {"ok, printed", MsgResult::Ok, true, std::nullopt, 1, false},
-        {"cancel, printed", MsgResult::Cancel, true, std::nullopt, 0, false},
-        {"ok, dialog cancelled", MsgResult::Ok, false, std::nullopt, 0, false},
-        {"ok, a text fails", MsgResult::Ok, true, Kind::TextOut, 0, true},
-        {"ok, the document does not end", MsgResult::Ok, true, Kind::EndDocument, 0, true},
-    };
     openWindow();
     fill();
-    for (const Row& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.db().execute("DELETE FROM TelCredenceInfo");
-        dir.boxes.clear();
-        dir.boxes.setNextAnswer(c.answer);
-        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
-        if (c.failing)
-            device->failCall(*c.failing);
-        if (c.dialogOk)
-            printers.setNextAnswerOk(device);
-        else
-            printers.setNextAnswerCancel();
-        print();
-        EXPECT_EQ(logRows().size(), c.rows);
-        ASSERT_EQ(dir.boxes.shown().size(), c.failureBox ? 2 : 1) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown().first().text, kQuestion);
-        if (c.failureBox)
-            EXPECT_TRUE(dir.boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
-    }
+    ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM TelCredenceInfo"); }, [this] { return int(logRows().size()); });
 }
 
 // An amount the rules refuse stops the print before the question.
