@@ -16,6 +16,7 @@
 #include "platform/services/Clock.h"
 #include "support/Gestures.h"
 #include "support/TempProgramDir.h"
+#include "support/TemplateRows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -72,40 +73,6 @@ protected:
             QStringLiteral("SELECT \"%1\" FROM checkformat WHERE 开户银行和支票类型 = ?").arg(column), {key});
         return rows.isEmpty() ? QStringLiteral("<no row>") : rows.first().value(0).toString();
     }
-    // Keys of the rows marked "1".
-    QStringList currentKeys()
-    {
-        QStringList keys;
-        for (const auto& row : dir.db().query("SELECT 开户银行和支票类型 FROM checkformat WHERE 状态 = '1'"))
-            keys << row.value(0).toString();
-        return keys;
-    }
-    // Every key, in stored order.
-    QStringList allKeys()
-    {
-        QStringList keys;
-        for (const auto& row : dir.db().query("SELECT 开户银行和支票类型 FROM checkformat ORDER BY rowid"))
-            keys << row.value(0).toString();
-        return keys;
-    }
-    // Adds a template row copied from the mother template.
-    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
-                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
-    {
-        QStringList names;
-        const auto columns = dir.db().query("PRAGMA table_info(checkformat)");
-        for (const auto& c : columns)
-            names << QLatin1Char('"') + c.value(1).toString() + QLatin1Char('"');
-        dir.db().execute(QStringLiteral("INSERT INTO checkformat (%1) SELECT %1 FROM checkformat WHERE "
-                                        "开户银行和支票类型 = ?")
-                             .arg(names.join(',')),
-                         {kMother});
-        dir.db().execute("UPDATE checkformat SET 开户银行和支票类型 = ?, 状态 = ?, 支票起始编号 = ?, 已用张数 = ? "
-                         "WHERE rowid = (SELECT max(rowid) FROM checkformat)",
-                         {key, state, start, used});
-        if (!printerType.isEmpty())
-            dir.db().execute("UPDATE checkformat SET 打印机类型 = ? WHERE 开户银行和支票类型 = ?", {printerType, key});
-    }
     void markNoneCurrent() { dir.db().execute("UPDATE checkformat SET 状态 = '0'"); }
 
     // The feed picture the program would load for a suffix.
@@ -117,6 +84,17 @@ protected:
     QImage shownFeedPicture()
     {
         return window->control<VbImage>("Img_Format")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    const TemplateTable templateTable{"checkformat", "开户银行和支票类型", "支票起始编号", "已用张数"};
+    // Keys of the rows marked "1", and every key, in stored order.
+    QStringList currentKeys() { return TemplateKeys(dir.db(), templateTable, true); }
+    QStringList allKeys() { return TemplateKeys(dir.db(), templateTable, false); }
+    // Adds a template row copied from the mother template.
+    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
+                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
+    {
+        CopyTemplate(dir.db(), templateTable, kMother, key, state, printerType, start, used);
     }
 
     TempProgramDir dir;

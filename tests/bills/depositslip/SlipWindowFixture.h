@@ -19,6 +19,7 @@
 #include "platform/services/Clock.h"
 #include "support/Gestures.h"
 #include "support/TempProgramDir.h"
+#include "support/TemplateRows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,38 +86,6 @@ public: // the gestures and look-ups are used from lambdas of the tests too
     {
         dir.db().execute(QStringLiteral("UPDATE Reckoning SET \"%1\" = ? WHERE 状态 = '1'").arg(column), {value});
     }
-    // Keys of the rows marked "1".
-    QStringList currentKeys()
-    {
-        QStringList keys;
-        for (const auto& row : dir.db().query("SELECT 开户银行 FROM Reckoning WHERE 状态 = '1'"))
-            keys << row.value(0).toString();
-        return keys;
-    }
-    // Every key, in stored order.
-    QStringList allKeys()
-    {
-        QStringList keys;
-        for (const auto& row : dir.db().query("SELECT 开户银行 FROM Reckoning ORDER BY rowid"))
-            keys << row.value(0).toString();
-        return keys;
-    }
-    // Adds a template row copied from the mother template.
-    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
-                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
-    {
-        QStringList names;
-        for (const auto& c : dir.db().query("PRAGMA table_info(Reckoning)"))
-            names << QLatin1Char('"') + c.value(1).toString() + QLatin1Char('"');
-        dir.db().execute(
-            QStringLiteral("INSERT INTO Reckoning (%1) SELECT %1 FROM Reckoning WHERE 开户银行 = ?").arg(names.join(',')),
-            {kMother});
-        dir.db().execute("UPDATE Reckoning SET 开户银行 = ?, 状态 = ?, 起始编号 = ?, 已用张数 = ? "
-                         "WHERE rowid = (SELECT max(rowid) FROM Reckoning)",
-                         {key, state, start, used});
-        if (!printerType.isEmpty())
-            dir.db().execute("UPDATE Reckoning SET 打印机类型 = ? WHERE 开户银行 = ?", {printerType, key});
-    }
     void markNoneCurrent() { dir.db().execute("UPDATE Reckoning SET 状态 = '0'"); }
     void addPayee(const QString& name, const QString& account, const QString& bank)
     {
@@ -133,6 +102,17 @@ public: // the gestures and look-ups are used from lambdas of the tests too
     QImage shownFeedPicture()
     {
         return window->control<VbImage>("Img_Format")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    const TemplateTable templateTable{"Reckoning", "开户银行", "起始编号", "已用张数"};
+    // Keys of the rows marked "1", and every key, in stored order.
+    QStringList currentKeys() { return TemplateKeys(dir.db(), templateTable, true); }
+    QStringList allKeys() { return TemplateKeys(dir.db(), templateTable, false); }
+    // Adds a template row copied from the mother template.
+    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
+                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
+    {
+        CopyTemplate(dir.db(), templateTable, kMother, key, state, printerType, start, used);
     }
 
     TempProgramDir dir;

@@ -19,6 +19,7 @@
 #include "platform/services/Clock.h"
 #include "support/Gestures.h"
 #include "support/TempProgramDir.h"
+#include "support/TemplateRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,21 +72,6 @@ protected:
             QStringLiteral("SELECT \"%1\" FROM CheckBook WHERE 开户银行和支票类型 = ?").arg(column), {key});
         return rows.isEmpty() ? QVariant(QStringLiteral("<no row>")) : rows.first().value(0);
     }
-    // Keys of the rows marked "1".
-    QStringList currentKeys() { return keys("WHERE 状态 = '1'"); }
-    // Every key, in stored order.
-    QStringList allKeys() { return keys(""); }
-
-    // Adds a template row with the mother template's layout.
-    void addTemplate(const QString& key, const QString& state, const QString& printerType = {})
-    {
-        dir.db().execute("INSERT INTO CheckBook SELECT * FROM CheckBook WHERE 开户银行和支票类型 = ?", {kMother});
-        dir.db().execute("UPDATE CheckBook SET 开户银行和支票类型 = ?, 状态 = ? "
-                         "WHERE rowid = (SELECT max(rowid) FROM CheckBook)",
-                         {key, state});
-        if (!printerType.isEmpty())
-            dir.db().execute("UPDATE CheckBook SET 打印机类型 = ? WHERE 开户银行和支票类型 = ?", {printerType, key});
-    }
     void markNoneCurrent() { dir.db().execute("UPDATE CheckBook SET 状态 = '0'"); }
     void setCurrentValue(const QString& column, const QVariant& value)
     {
@@ -103,20 +89,22 @@ protected:
         return window->control<VbImage>("Img_Format")->picture().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    const TemplateTable templateTable{"CheckBook", "开户银行和支票类型", "", ""};
+    // Keys of the rows marked "1", and every key, in stored order.
+    QStringList currentKeys() { return TemplateKeys(dir.db(), templateTable, true); }
+    QStringList allKeys() { return TemplateKeys(dir.db(), templateTable, false); }
+    // Adds a template row with the mother template's layout.
+    void addTemplate(const QString& key, const QString& state, const QString& printerType = {})
+    {
+        CopyTemplate(dir.db(), templateTable, kMother, key, state, printerType);
+    }
+
     TempProgramDir dir;
     // The printer dialog answers OK with a 600 dpi recording device unless told otherwise.
     ScriptedPrinterDialog printers;
     std::unique_ptr<FrmCheckBook> window;
 
 private:
-    QStringList keys(const char* where)
-    {
-        QStringList out;
-        for (const auto& row : dir.db().query(
-                 QStringLiteral("SELECT 开户银行和支票类型 FROM CheckBook %1 ORDER BY rowid").arg(where)))
-            out << row.value(0).toString();
-        return out;
-    }
-};
+    };
 
 } // namespace endorsement_test

@@ -20,6 +20,7 @@
 #include "platform/services/Clock.h"
 #include "support/Gestures.h"
 #include "support/TempProgramDir.h"
+#include "support/TemplateRows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -83,40 +84,6 @@ protected:
         return rows.isEmpty() ? QStringLiteral("<no row>") : rows.first().value(0).toString();
     }
     double storedNumber(const QString& key, const QString& column) { return stored(key, column).toDouble(); }
-    // Keys of the rows marked "1".
-    QStringList currentKeys()
-    {
-        QStringList keys;
-        for (const auto& row : dir.db().query("SELECT 开户银行 FROM TelCredence WHERE 状态 = '1' ORDER BY rowid"))
-            keys << row.value(0).toString();
-        return keys;
-    }
-    // Every key, in stored order.
-    QStringList allKeys()
-    {
-        QStringList keys;
-        for (const auto& row : dir.db().query("SELECT 开户银行 FROM TelCredence ORDER BY rowid"))
-            keys << row.value(0).toString();
-        return keys;
-    }
-    // Adds a template row copied from the mother template.
-    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
-                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
-    {
-        QStringList names;
-        for (const auto& c : dir.db().query("PRAGMA table_info(TelCredence)"))
-            names << QLatin1Char('"') + c.value(1).toString() + QLatin1Char('"');
-        dir.db().execute(QStringLiteral("INSERT INTO TelCredence (%1) SELECT %1 FROM TelCredence WHERE 开户银行 = ? "
-                                        "ORDER BY rowid LIMIT 1")
-                             .arg(names.join(',')),
-                         {kMother});
-        dir.db().execute("UPDATE TelCredence SET 开户银行 = ?, 状态 = ?, 起始编号 = ?, 已用张数 = ? "
-                         "WHERE rowid = (SELECT max(rowid) FROM TelCredence)",
-                         {key, state, start, used});
-        if (!printerType.isEmpty())
-            dir.db().execute("UPDATE TelCredence SET 打印机类型 = ? WHERE rowid = (SELECT max(rowid) FROM TelCredence)",
-                             {printerType});
-    }
     void markNoneCurrent() { dir.db().execute("UPDATE TelCredence SET 状态 = '0'"); }
     void addPayee(const QString& name, const QString& account, const QString& bank)
     {
@@ -133,6 +100,17 @@ protected:
     QImage shownFeedPicture()
     {
         return window->control<VbImage>("Img_Format")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    const TemplateTable templateTable{"TelCredence", "开户银行", "起始编号", "已用张数"};
+    // Keys of the rows marked "1", and every key, in stored order.
+    QStringList currentKeys() { return TemplateKeys(dir.db(), templateTable, true); }
+    QStringList allKeys() { return TemplateKeys(dir.db(), templateTable, false); }
+    // Adds a template row copied from the mother template.
+    void addTemplate(const QString& key, const QString& state, const QString& printerType = {},
+                     const QString& start = QStringLiteral("00000000"), const QString& used = QStringLiteral("0"))
+    {
+        CopyTemplate(dir.db(), templateTable, kMother, key, state, printerType, start, used);
     }
 
     TempProgramDir dir;
