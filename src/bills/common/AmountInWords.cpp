@@ -171,6 +171,13 @@ AmountView AmountInWords(const QString& boxText, const AmountEndings& endings)
     return view;
 }
 
+int AmountDecimals(const QString& boxText)
+{
+    const QString t = TrimBlanks(boxText);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    return point < 0 ? -1 : int(t.size() - point - 1);
+}
+
 QString AmountDigits(const QString& boxText)
 {
     if (!IsAmountText(boxText))

@@ -55,6 +55,10 @@ QString IntegerWords(const QString& digits, bool wholeAmount);
 // entry): passes 1 to 6, and pass 7 when wholeAmount.
 void ZeroCompression(QStringList& wordChars, bool wholeAmount);
 
+// The number of decimals an amount was typed with (blanks around ignored);
+// -1 without a point. "12.5" -> 1, "12." -> 0, "12" -> -1.
+int AmountDecimals(const QString& boxText);
+
 // The print command's digits of the amount: the integer characters, then
 // exactly two decimal digits; empty for an empty box, a trailing point or more
 // than two decimals. "100500" -> 10050000; "0.5" -> 050; ".5" -> 50.

@@ -116,11 +116,7 @@ QString AmountPrintRefusal(const QString& amountText)
         return {};
     if (!IsAmountText(amountText))
         return kAmountNotNumeric;
-    const QString t = TrimBlanks(amountText);
-    const qsizetype point = t.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return {};
-    const qsizetype decimals = t.size() - point - 1;
+    const int decimals = AmountDecimals(amountText);
     if (decimals == 0)
         return kAmountIncomplete;
     if (decimals > 2)

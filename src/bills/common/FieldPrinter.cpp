@@ -1,5 +1,6 @@
 #include "bills/common/FieldPrinter.h"
 
+#include "bills/common/AmountInWords.h"
 #include "bills/common/DigitBoxes.h"
 #include "bills/common/PrintError.h"
 #include "bills/common/PrintFontSelector.h"
@@ -164,14 +165,6 @@ QString PrintPathResult::message() const
 }
 
 namespace {
-
-// The number of decimals an amount was typed with (-1 without a point).
-int AmountDecimals(const QString& amountText)
-{
-    const QString t = amountText.trimmed();
-    const qsizetype point = t.indexOf(QLatin1Char('.'));
-    return point < 0 ? -1 : int(t.size() - point - 1);
-}
 
 // Walks the steps of a path. Without a device it only reads, collecting the
 // columns that hold no number; with one it draws.
