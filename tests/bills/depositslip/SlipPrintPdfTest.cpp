@@ -7,7 +7,7 @@
 
 #include "platform/print/PdfTextBoxes.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QLineF>
 #include <QTemporaryDir>
@@ -47,7 +47,7 @@ TEST_P(SlipPrintPdf, TheFilledSlipStandsWhereTheTemplatePutsIt)
     Type(box("Txt_Money"), QStringLiteral("1234.5"));
     dir.boxes.clear();
 
-    printers.setNextAnswerOk(std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(pdf, 600)));
+    printers.setNextAnswerOk(PdfPrintDevice(pdf, 600));
     Click(button("Img_Print"));
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});
 
