@@ -164,7 +164,8 @@ protected:
     }
 
     // Puts a text into a preview control as the window shows it (box, label
-    // or list), in the order given; a box's handlers may copy it on.
+    // or list), in the order given; a box's handlers may copy it on, but
+    // none may change what was put in.
     void show(const QList<std::pair<QString, QString>>& texts)
     {
         for (const auto& [name, text] : texts) {
@@ -177,16 +178,19 @@ protected:
             else
                 ADD_FAILURE() << "no control " << name.toStdString();
         }
-        for (const auto& [name, text] : texts) {
-            QString shown;
-            if (auto* box = window->findChild<VbTextBox*>(name))
-                shown = box->text();
-            else if (auto* label = window->findChild<VbLabel*>(name))
-                shown = label->caption();
-            else if (auto* list = window->findChild<VbComboBox*>(name))
-                shown = list->text();
-            EXPECT_EQ(shown, text) << name.toStdString();
-        }
+        for (const auto& [name, text] : texts)
+            EXPECT_EQ(shown(name), text) << name.toStdString();
+    }
+
+    QString shown(const QString& name) const
+    {
+        if (auto* box = window->findChild<VbTextBox*>(name))
+            return box->text();
+        if (auto* label = window->findChild<VbLabel*>(name))
+            return label->caption();
+        if (auto* list = window->findChild<VbComboBox*>(name))
+            return list->text();
+        return {};
     }
 
     void tick(const char* name)
