@@ -25,7 +25,10 @@ struct PdfCase {
     QSizeF page; // points
 };
 
-void PrintTo(const PdfCase& c, std::ostream* os) { *os << (c.inverted ? "inverted" : "upright"); }
+void PrintTo(const PdfCase& c, std::ostream* os)
+{
+    *os << (c.inverted ? "inverted" : "upright") << (c.page.height() > c.page.width() ? "_portrait" : "");
+}
 
 class SlipPrintPdf : public SlipWindowTest, public ::testing::WithParamInterface<PdfCase> {
 protected:
