@@ -23,7 +23,7 @@
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/services/Settings.h"
 #include "support/TempProgramDir.h"
@@ -59,10 +59,11 @@ void BarePrint(const Page& page, const QString& file)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setResolution(kDpi);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     printer.setPageSize(QPageSize(page.paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4));
     printer.setPageOrientation(page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                              : QPageLayout::Portrait);
+    // The origin where the print device puts it: the printer's least margins.
+    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
     QPainter painter(&printer);
     const QString family = Settings::PrintFontFamily();
     for (const PrintCall& c : page.texts) {
@@ -108,7 +109,7 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
     const BenchPair pair = MeasurePair(
         kRuns,
         [&] {
-            printers.setNextAnswerOk(QtPrintDevice::toPdf(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
+            printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
             boxes.setNextAnswer(MsgResult::Cancel);
             form.print();
         },

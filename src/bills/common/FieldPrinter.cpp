@@ -6,6 +6,7 @@
 #include "bills/common/PrintFontSelector.h"
 #include "bills/common/WrapTwoLines.h"
 
+#include <algorithm>
 #include <cmath>
 
 void MapFieldSource::setOption(const QString& name, bool ticked)
@@ -146,6 +147,18 @@ const PageSetup* PrintPath::pageFor(const QString& printerType) const
     for (const PageSetup& page : pages)
         if (page.printerType == printerType)
             return &page;
+    return nullptr;
+}
+
+const PageSetup* PrintPath::pageFor(const QString& printerType, const PrintFieldSource& source) const
+{
+    for (const PageSetup& page : pages) {
+        if (page.printerType != printerType)
+            continue;
+        if (std::all_of(page.when.cbegin(), page.when.cend(),
+                        [&source](const QString& option) { return source.option(option); }))
+            return &page;
+    }
     return nullptr;
 }
 
@@ -316,7 +329,7 @@ PrintPathResult RunPrintPath(const PrintPath& path, const QString& printerType,
                              const PrintFieldSource& source, PrintDevice& device)
 {
     PrintPathResult result;
-    const PageSetup* page = path.pageFor(printerType);
+    const PageSetup* page = path.pageFor(printerType, source);
     if (!page)
         return result;
 

@@ -132,6 +132,9 @@ struct PageSetup {
     QString printerType;
     PaperSize paper = PaperSize::A4;
     PageOrientation orientation = PageOrientation::Landscape;
+    // Print options that must all be ticked for this set-up; a type may have
+    // several set-ups, the first whose options are ticked serves.
+    QStringList when;
 };
 
 struct PrintPath {
@@ -142,7 +145,11 @@ struct PrintPath {
     QList<PageSetup> pages;   // the printer types the path serves
     QList<PrintStep> steps;
 
+    // The first set-up of the type, whatever its options; nullptr when the
+    // path does not serve the type.
     const PageSetup* pageFor(const QString& printerType) const;
+    // The set-up of the type under the source's options.
+    const PageSetup* pageFor(const QString& printerType, const PrintFieldSource& source) const;
 };
 
 struct PrintPathResult {

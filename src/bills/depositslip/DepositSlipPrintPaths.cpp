@@ -145,7 +145,12 @@ const PrintPath& DepositSlipUprightPath()
     static const PrintPath path = MakePath(
         QStringLiteral("UprightPrintPath"),
         PathValues{PathDirection::Upright, kVariantOneShift, 0.6, kMarkShift, 20, 20, 20, 20, 42, 39, 48, 48, 40, 47},
-        {{QStringLiteral("针式打印机_横向靠左进纸"), PaperSize::A4, PageOrientation::Portrait},
+        // The dot-matrix type prints the right copy alone on A4 portrait; with
+        // the left copy beside it the slip is wider than A4 and prints on A3
+        // portrait (the same origin and axes, a wider sheet), as the cheque's
+        // dot-matrix type does.
+        {{QStringLiteral("针式打印机_横向靠左进纸"), PaperSize::A3, PageOrientation::Portrait, {O::VariantTwo}},
+         {QStringLiteral("针式打印机_横向靠左进纸"), PaperSize::A4, PageOrientation::Portrait},
          {QStringLiteral("激光打印机_纵向居中进纸"), PaperSize::A4, PageOrientation::Landscape},
          {QStringLiteral("激光打印机_纵向靠左进纸"), PaperSize::A4, PageOrientation::Landscape},
          {QStringLiteral("激光打印机_纵向靠右进纸"), PaperSize::A4, PageOrientation::Landscape}});

@@ -4,7 +4,8 @@
 // Both draw the left copy (only while the slip variant 通用二 is chosen) and
 // then the right copy, field by field in the same order, from the columns of
 // the current Reckoning row and the texts of the window's preview controls:
-// - UprightPrintPath: "针式打印机_横向靠左进纸" on A4 portrait and the three
+// - UprightPrintPath: "针式打印机_横向靠左进纸" on A4 portrait in 通用一 and
+//   on A3 portrait in 通用二 (both copies do not fit across A4), the three
 //   laser types on A4 landscape; text unturned, the whole offset added; every
 //   right-copy field 70 units further left while VariantOneShift is ticked.
 // - InvertedPrintPath: "针式打印机_纵向靠左进纸" and the three ink-jet types

@@ -31,19 +31,6 @@ QtPrintDevice::QtPrintDevice(QPrinter& printer)
         QFont::insertSubstitution(kSansSerif, family_);
 }
 
-std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& fileName, int dpi)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(fileName);
-    printer->setResolution(dpi);
-    // A file has no unprintable border: the origin is the paper's corner.
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    auto device = std::make_unique<QtPrintDevice>(*printer);
-    device->owned_ = std::move(printer);
-    return device;
-}
-
 QtPrintDevice::~QtPrintDevice() = default;
 
 int QtPrintDevice::dpiX() const { return printer_->logicalDpiX(); }
@@ -75,6 +62,11 @@ bool QtPrintDevice::beginPage()
         error_ = QStringLiteral("打印机不可用。");
         return false;
     }
+    // Positions count from the corner of what the printer can print: its
+    // least margins for this paper and orientation, not Qt's default margins
+    // (10 points) nor any left from an earlier page.
+    const QPageLayout layout = printer_->pageLayout();
+    printer_->setPageMargins(layout.minimumMargins(), layout.units());
     page_.clear();
     open_ = true;
     return true;

@@ -10,18 +10,16 @@
 #include <QList>
 #include <QMap>
 
-#include <memory>
-
 class QPrinter;
 
 class QtPrintDevice : public PrintDevice {
 public:
     // Prints on `printer`, which must outlive the device. The printer is put in
-    // the GDI frame: origin at the top-left corner of the printable area.
+    // the GDI frame: origin at the top-left corner of the printable area. When
+    // the page opens, its margins become the least margins the printer reports
+    // for the paper and orientation then set up (none on a PDF file or a CUPS
+    // PDF queue), whatever margins the printer held before.
     explicit QtPrintDevice(QPrinter& printer);
-    // Prints into a PDF file at the given resolution, without margins, so the
-    // origin is the corner of the paper (tests, previews).
-    static std::unique_ptr<QtPrintDevice> toPdf(const QString& fileName, int dpi);
     ~QtPrintDevice() override;
 
     int dpiX() const override;
@@ -54,7 +52,6 @@ private:
         PrintFont font;
     };
 
-    std::unique_ptr<QPrinter> owned_;
     QPrinter* printer_;
     QString family_;
     QMap<FontHandle, PrintFont> fonts_;

@@ -7,7 +7,7 @@
 #include "bills/cheque/ChequePrintCommand.h"
 #include "platform/print/PdfTextBoxes.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QLineF>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ TEST_P(ChequePrintPdf, TheFilledChequeStandsWhereTheTemplatePutsIt)
     Type(box("Txt_Money"), QStringLiteral("12.5"));
     dir.boxes.clear();
 
-    printers.setNextAnswerOk(std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(pdf, 600)));
+    printers.setNextAnswerOk(PdfPrintDevice(pdf, 600));
     Click(button("Img_Print"));
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});
 

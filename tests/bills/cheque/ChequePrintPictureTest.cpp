@@ -12,7 +12,7 @@
 #include "bills/cheque/ChequeArtwork.h"
 #include "bills/cheque/ChequePrintCommand.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -120,7 +120,7 @@ TEST_F(ChequePrintPicture, DISABLED_SavePrintPicture)
     ASSERT_TRUE(tmp.isValid());
     const QString pdf = tmp.filePath(QStringLiteral("cheque.pdf"));
     ScriptedPrinterDialog printers;
-    printers.setNextAnswerOk(std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(pdf, 600)));
+    printers.setNextAnswerOk(PdfPrintDevice(pdf, 600));
     dir.boxes.setNextAnswer(MsgResult::Cancel); // no log row
     Click(button("Img_Print"));
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});

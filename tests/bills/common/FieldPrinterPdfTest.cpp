@@ -2,7 +2,7 @@
 // stands where the table puts it, turned on the inverted path.
 #include "bills/common/FieldPrinter.h"
 #include "platform/print/PdfTextBoxes.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QTemporaryDir>
 
@@ -42,7 +42,7 @@ TEST_P(FieldPrinterPdf, TextStandsWhereTheTablePutsIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("path.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 600);
+    auto device = PdfPrintDevice(pdf, 600);
 
     MapFieldSource source;
     source.setNumber("整体与左", -1.5);

@@ -430,33 +430,38 @@ TEST(SlipPrintCounts, TheSwitchesLeaveOutTheirFields)
     }
 }
 
+// The dot-matrix type fed sideways prints the right copy alone on A4
+// portrait; both copies side by side are wider than A4 and go on A3 portrait.
 TEST(SlipPrintCounts, ThePageOfEachPrinterType)
 {
     struct Case {
         const char* type;
+        bool variantTwo;
+        PaperSize paper;
         PageOrientation orientation;
         int escapement;
     };
     const Case cases[] = {
-        {"针式打印机_横向靠左进纸", PageOrientation::Portrait, 0},
-        {"激光打印机_纵向居中进纸", PageOrientation::Landscape, 0},
-        {"激光打印机_纵向靠左进纸", PageOrientation::Landscape, 0},
-        {"激光打印机_纵向靠右进纸", PageOrientation::Landscape, 0},
-        {"针式打印机_纵向靠左进纸", PageOrientation::Landscape, 1800},
-        {"喷墨打印机_纵向居中进纸", PageOrientation::Landscape, 1800},
-        {"喷墨打印机_纵向靠左进纸", PageOrientation::Landscape, 1800},
-        {"喷墨打印机_纵向靠右进纸", PageOrientation::Landscape, 1800},
+        {"针式打印机_横向靠左进纸", false, PaperSize::A4, PageOrientation::Portrait, 0},
+        {"针式打印机_横向靠左进纸", true, PaperSize::A3, PageOrientation::Portrait, 0},
+        {"激光打印机_纵向居中进纸", true, PaperSize::A4, PageOrientation::Landscape, 0},
+        {"激光打印机_纵向靠左进纸", true, PaperSize::A4, PageOrientation::Landscape, 0},
+        {"激光打印机_纵向靠右进纸", true, PaperSize::A4, PageOrientation::Landscape, 0},
+        {"针式打印机_纵向靠左进纸", true, PaperSize::A4, PageOrientation::Landscape, 1800},
+        {"喷墨打印机_纵向居中进纸", true, PaperSize::A4, PageOrientation::Landscape, 1800},
+        {"喷墨打印机_纵向靠左进纸", true, PaperSize::A4, PageOrientation::Landscape, 1800},
+        {"喷墨打印机_纵向靠右进纸", true, PaperSize::A4, PageOrientation::Landscape, 1800},
     };
     for (const Case& c : cases) {
         const QString type = QString::fromUtf8(c.type);
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(std::string(c.type) + (c.variantTwo ? " 通用二" : " 通用一"));
         const PrintPath* path = DepositSlipPrintPathFor(type);
         ASSERT_NE(path, nullptr);
         MapFieldSource s = Layout(type, 0, 0);
-        Fill(s, true);
+        Fill(s, c.variantTwo);
         RecordingPrintDevice device(300, 300);
         ASSERT_EQ(RunPrintPath(*path, type, s, device).status, PrintPathResult::Status::Printed);
-        EXPECT_EQ(device.paper(), PaperSize::A4);
+        EXPECT_EQ(device.paper(), c.paper);
         EXPECT_EQ(device.orientation(), c.orientation);
         EXPECT_EQ(device.callsOf(Kind::CreateFont).first().font.escapement, c.escapement);
     }

@@ -2,12 +2,13 @@
 // print device into a PDF at 600 dots per inch: the drawer's name, the amount
 // in capitals and the bill number stand where the template puts them (read
 // back with pdftotext -bbox), on the inverted path turned by 180 degrees
-// about their anchors.
+// about their anchors; both copies on the dot-matrix type fed sideways take
+// an A3 sheet.
 #include "SlipWindowFixture.h"
 
 #include "platform/print/PdfTextBoxes.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QLineF>
 #include <QTemporaryDir>
@@ -24,7 +25,10 @@ struct PdfCase {
     QSizeF page; // points
 };
 
-void PrintTo(const PdfCase& c, std::ostream* os) { *os << (c.inverted ? "inverted" : "upright"); }
+void PrintTo(const PdfCase& c, std::ostream* os)
+{
+    *os << (c.inverted ? "inverted" : "upright") << (c.page.height() > c.page.width() ? "_portrait" : "");
+}
 
 class SlipPrintPdf : public SlipWindowTest, public ::testing::WithParamInterface<PdfCase> {
 protected:
@@ -40,14 +44,18 @@ TEST_P(SlipPrintPdf, TheFilledSlipStandsWhereTheTemplatePutsIt)
 
     const QString type = QString::fromUtf8(c.printerType);
     open();
-    Pick(combo("Com_Printer"), type); // the type's factory layout, no whole offset
+    // The type's factory layout, no whole offset; the list leaves out the
+    // dot-matrix type the new template already holds.
+    if (combo("Com_Printer")->findText(type) >= 0)
+        Pick(combo("Com_Printer"), type);
+    ASSERT_EQ(current("打印机类型").toString(), type);
     Click(button("Cmd_Common1"));
     const QString drawer = QStringLiteral("北京华联建筑工程有限公司");
     Type(combo("Cmb_RemitterFullName"), drawer);
     Type(box("Txt_Money"), QStringLiteral("1234.5"));
     dir.boxes.clear();
 
-    printers.setNextAnswerOk(std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(pdf, 600)));
+    printers.setNextAnswerOk(PdfPrintDevice(pdf, 600));
     Click(button("Img_Print"));
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});
 
@@ -99,8 +107,9 @@ TEST_P(SlipPrintPdf, TheFilledSlipStandsWhereTheTemplatePutsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SlipPrintPdf,
-    ::testing::Values(PdfCase{"激光打印机_纵向靠左进纸", false, QSizeF(841.89, 595.28)},   // A4 landscape
-                      PdfCase{"喷墨打印机_纵向居中进纸", true, QSizeF(841.89, 595.28)})); // A4 landscape
+    ::testing::Values(PdfCase{"激光打印机_纵向靠左进纸", false, QSizeF(841.89, 595.28)},    // A4 landscape
+                      PdfCase{"喷墨打印机_纵向居中进纸", true, QSizeF(841.89, 595.28)},     // A4 landscape
+                      PdfCase{"针式打印机_横向靠左进纸", false, QSizeF(841.89, 1190.55)})); // A3 portrait
 
 } // namespace
 } // namespace slip_test

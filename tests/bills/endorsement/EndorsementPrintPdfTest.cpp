@@ -6,7 +6,7 @@
 #include "EndorsementWindowFixture.h"
 
 #include "platform/print/PdfTextBoxes.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QLineF>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ TEST_P(EndorsementPrintPdf, TheFilledEndorsementStandsWhereTheTemplatePutsIt)
     Type(combo("Cmb_ID"), QStringLiteral("3201"));
     dir.boxes.clear();
 
-    printers.setNextAnswerOk(std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(pdf, 600)));
+    printers.setNextAnswerOk(PdfPrintDevice(pdf, 600));
     Click(button("Img_Print"));
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});
 

@@ -8,7 +8,7 @@
 #include "bills/transfervoucher/TeleCredenceFactoryLayout.h"
 #include "platform/print/PdfTextBoxes.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
+#include "support/PdfPrinter.h"
 
 #include <QLineF>
 #include <QTemporaryDir>
@@ -58,7 +58,7 @@ TEST_P(VoucherPrintPdf, TheFilledVoucherStandsWhereTheTemplatePutsIt)
     Type(box("Txt_Money"), QStringLiteral("12.5"));
     dir.boxes.clear();
 
-    printers.setNextAnswerOk(std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(pdf, 600)));
+    printers.setNextAnswerOk(PdfPrintDevice(pdf, 600));
     Click(button("Img_Print"));
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});
 

@@ -2,8 +2,8 @@
 // pdftotext, so the device's frame, fonts and byte counts are checked on the
 // real output.
 #include "platform/print/PdfTextBoxes.h"
-#include "platform/print/QtPrintDevice.h"
 #include "platform/services/Settings.h"
+#include "support/PdfPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +52,7 @@ protected:
 TEST_F(QtPrintDeviceTest, TextCellTopLeftLandsAtTheDevicePosition)
 {
     const QString pdf = file(QStringLiteral("cell.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 600);
+    auto device = PdfPrintDevice(pdf, 600);
     EXPECT_EQ(device->dpiX(), 600);
     EXPECT_EQ(device->dpiY(), 600);
     EXPECT_NEAR(device->twipsPerPixelY(), 2.4f, 1e-6);
@@ -82,7 +82,7 @@ TEST_F(QtPrintDeviceTest, TextCellTopLeftLandsAtTheDevicePosition)
 TEST_F(QtPrintDeviceTest, ByteCountEndingInsideAChineseCharacterDropsIt)
 {
     const QString pdf = file(QStringLiteral("cut.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 300);
+    auto device = PdfPrintDevice(pdf, 300);
     ASSERT_TRUE(device->beginPage());
     device->selectObject(device->createFont(sansSerif(-42)));
     ASSERT_TRUE(device->textOut(300, 300, QStringLiteral("中国ABC"), 3));
@@ -100,7 +100,7 @@ TEST_F(QtPrintDeviceTest, ByteCountEndingInsideAChineseCharacterDropsIt)
 TEST_F(QtPrintDeviceTest, EscapementTurnsTheTextAboutItsAnchor)
 {
     const QString pdf = file(QStringLiteral("turned.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 600);
+    auto device = PdfPrintDevice(pdf, 600);
     device->setPaper(PaperSize::A4);
     device->setOrientation(PageOrientation::Landscape);
     ASSERT_TRUE(device->beginPage());
@@ -132,7 +132,7 @@ TEST_F(QtPrintDeviceTest, EscapementTurnsTheTextAboutItsAnchor)
 TEST_F(QtPrintDeviceTest, PaperAndOrientationSetThePage)
 {
     const QString pdf = file(QStringLiteral("a3.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 150);
+    auto device = PdfPrintDevice(pdf, 150);
     device->setPaper(PaperSize::A3);
     device->setOrientation(PageOrientation::Portrait);
     ASSERT_TRUE(device->beginPage());
@@ -144,31 +144,71 @@ TEST_F(QtPrintDeviceTest, PaperAndOrientationSetThePage)
     EXPECT_NEAR(page.size.height(), 1191, kTolerance);
 }
 
+// A printer as the dialog returns it keeps Qt's default margins (10 points);
+// a PDF has no unprintable border, so for every page set-up a text at (0, 0)
+// has its cell's corner at the paper's corner.
+TEST_F(QtPrintDeviceTest, OriginIsThePaperCornerOnAPrinterWithoutHardMargins)
+{
+    struct SetUp {
+        PaperSize paper;
+        PageOrientation orientation;
+        QSizeF size; // points
+    };
+    const SetUp setUps[] = {
+        {PaperSize::A4, PageOrientation::Portrait, {595.28, 841.89}},
+        {PaperSize::A4, PageOrientation::Landscape, {841.89, 595.28}},
+        {PaperSize::A3, PageOrientation::Portrait, {841.89, 1190.55}},
+        {PaperSize::A3, PageOrientation::Landscape, {1190.55, 841.89}},
+    };
+    int n = 0;
+    for (const SetUp& s : setUps) {
+        SCOPED_TRACE(n);
+        const QString pdf = file(QStringLiteral("origin%1.pdf").arg(n++));
+        auto device = PdfPrintDevice(pdf, 600);
+        ASSERT_GT(device->printer().pageLayout().margins(QPageLayout::Point).left(), 0) << "Qt's default margins";
+        device->setPaper(s.paper);
+        device->setOrientation(s.orientation);
+        ASSERT_TRUE(device->beginPage());
+        device->selectObject(device->createFont(sansSerif(-83)));
+        ASSERT_TRUE(device->textOut(0, 0, QStringLiteral("Origin"), 6));
+        ASSERT_TRUE(device->endDocument()) << device->errorString().toStdString();
+        const PdfPage page = onePage(pdf);
+        EXPECT_NEAR(page.size.width(), s.size.width(), kTolerance);
+        EXPECT_NEAR(page.size.height(), s.size.height(), kTolerance);
+        const auto word = FindPdfWord(page, QStringLiteral("Origin"));
+        ASSERT_TRUE(word);
+        EXPECT_NEAR(word->box.left(), 0, kTolerance);
+        EXPECT_NEAR(word->box.top(), 0, kTolerance);
+    }
+}
+
+// On a printer that cannot print to the paper's edge the origin is the
+// corner of what it can print, also when the page set-up (or an earlier
+// print) left wider margins on the printer.
 TEST_F(QtPrintDeviceTest, OriginIsTheCornerOfThePrintableArea)
 {
     const QString pdf = file(QStringLiteral("margins.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(600);
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(36, 18, 36, 18), QPageLayout::Point);
-    QtPrintDevice device(printer);
-    EXPECT_FALSE(printer.fullPage());
-    ASSERT_TRUE(device.beginPage());
-    device.selectObject(device.createFont(sansSerif(-83)));
-    ASSERT_TRUE(device.textOut(0, 0, QStringLiteral("Origin"), 6));
-    ASSERT_TRUE(device.endDocument());
+    auto device = PdfPrintDevice(pdf, 600);
+    QPrinter& printer = device->printer();
+    const QMarginsF least(18, 12, 14, 20); // points
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36),
+                                      QPageLayout::Point, least));
+    ASSERT_EQ(printer.pageLayout().minimumMargins(), least);
+    ASSERT_TRUE(device->beginPage());
+    device->selectObject(device->createFont(sansSerif(-83)));
+    ASSERT_TRUE(device->textOut(0, 0, QStringLiteral("Origin"), 6));
+    ASSERT_TRUE(device->endDocument());
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), least);
     const auto word = FindPdfWord(onePage(pdf), QStringLiteral("Origin"));
     ASSERT_TRUE(word);
-    EXPECT_NEAR(word->box.left(), 36, kTolerance);
-    EXPECT_NEAR(word->box.top(), 18, kTolerance);
+    EXPECT_NEAR(word->box.left(), 18, kTolerance);
+    EXPECT_NEAR(word->box.top(), 12, kTolerance);
 }
 
 TEST_F(QtPrintDeviceTest, AbortLeavesNothingAtThePrinter)
 {
     const QString pdf = file(QStringLiteral("aborted.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 600);
+    auto device = PdfPrintDevice(pdf, 600);
     ASSERT_TRUE(device->beginPage());
     device->selectObject(device->createFont(sansSerif(-83)));
     ASSERT_TRUE(device->textOut(600, 600, QStringLiteral("作废"), 4));
@@ -180,7 +220,7 @@ TEST_F(QtPrintDeviceTest, AbortLeavesNothingAtThePrinter)
 
 TEST_F(QtPrintDeviceTest, FailureToStartIsReported)
 {
-    auto device = QtPrintDevice::toPdf(file(QStringLiteral("no/such/folder/x.pdf")), 600);
+    auto device = PdfPrintDevice(file(QStringLiteral("no/such/folder/x.pdf")), 600);
     ASSERT_TRUE(device->beginPage());
     device->textOut(0, 0, QStringLiteral("X"), 1);
     EXPECT_FALSE(device->endDocument());
@@ -189,7 +229,7 @@ TEST_F(QtPrintDeviceTest, FailureToStartIsReported)
 
 TEST_F(QtPrintDeviceTest, FontsAreSelectedAndReleasedTheGdiWay)
 {
-    auto device = QtPrintDevice::toPdf(file(QStringLiteral("fonts.pdf")), 600);
+    auto device = PdfPrintDevice(file(QStringLiteral("fonts.pdf")), 600);
     const FontHandle a = device->createFont(sansSerif(-83));
     const FontHandle b = device->createFont(sansSerif(-83, 700));
     const FontHandle stock = device->selectObject(a);
@@ -206,7 +246,7 @@ TEST_F(QtPrintDeviceTest, FontsAreSelectedAndReleasedTheGdiWay)
 TEST_F(QtPrintDeviceTest, SansSerifIsDrawnInTheConfiguredFamily)
 {
     const QString pdf = file(QStringLiteral("faces.pdf"));
-    auto device = QtPrintDevice::toPdf(pdf, 600);
+    auto device = PdfPrintDevice(pdf, 600);
     EXPECT_EQ(QFontInfo(device->qtFont(sansSerif(-83))).family(), Settings::PrintFontFamily());
     EXPECT_EQ(QFontInfo(device->qtFont(sansSerif(-83))).pixelSize(), 83);
     EXPECT_TRUE(QFontInfo(device->qtFont(sansSerif(-83, 700))).bold());
@@ -227,7 +267,7 @@ TEST_F(QtPrintDeviceTest, SansSerifIsDrawnInTheConfiguredFamily)
 // the cell height, ascent + descent, as in GDI.
 TEST_F(QtPrintDeviceTest, PositiveHeightAsksForTheCellHeight)
 {
-    auto device = QtPrintDevice::toPdf(file(QStringLiteral("cells.pdf")), 600);
+    auto device = PdfPrintDevice(file(QStringLiteral("cells.pdf")), 600);
     for (const int height : {100, 1000, 10000}) {
         SCOPED_TRACE(height);
         const QFont font = device->qtFont(sansSerif(height));
@@ -245,7 +285,7 @@ TEST_F(QtPrintDeviceTest, FamilyComesFromTheSetting)
     ini.write("[print]\nfontFamily=Noto Serif CJK SC\n");
     ini.close();
     Settings::SetProgramDir(program.path());
-    auto device = QtPrintDevice::toPdf(file(QStringLiteral("serif.pdf")), 600);
+    auto device = PdfPrintDevice(file(QStringLiteral("serif.pdf")), 600);
     const QString family = QFontInfo(device->qtFont(sansSerif(-83))).family();
     Settings::SetProgramDir(QString());
     EXPECT_EQ(family, QStringLiteral("Noto Serif CJK SC"));
