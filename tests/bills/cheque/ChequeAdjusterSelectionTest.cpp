@@ -351,7 +351,9 @@ TEST_F(AdjusterSelection, TheMoneyInputControlSelectsTheAmountInFiguresAtEachCli
     EXPECT_EQ(pictureLines(), guideLines("PostInput_Money", true));
 }
 
-// The guide-line side and captions by the stored printer-and-feed type.
+// The guide-line side and captions by the stored printer-and-feed type: the
+// side the print measures from, the left edge on the upright path, the right
+// edge on the turned one and for a type no path serves.
 struct SideCase {
     const char* printerType;
     bool leftSide;
@@ -382,9 +384,13 @@ TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
 
 INSTANTIATE_TEST_SUITE_P(PrinterTypes, AdjusterSide,
                          ::testing::Values(SideCase{"针式打印机_横向靠左进纸", true},
+                                           SideCase{"针式打印机_纵向靠左进纸", false},
                                            SideCase{"激光打印机_纵向居中进纸", true},
+                                           SideCase{"激光打印机_纵向靠左进纸", true},
+                                           SideCase{"激光打印机_纵向靠右进纸", true},
                                            SideCase{"喷墨打印机_纵向居中进纸", false},
-                                           SideCase{"激光打印机_纵向靠左进纸", false},
+                                           SideCase{"喷墨打印机_纵向靠左进纸", false},
+                                           SideCase{"喷墨打印机_纵向靠右进纸", false},
                                            SideCase{"", false},
                                            SideCase{"针式打印机_横向靠左进纸 ", false}));
 
@@ -495,14 +501,49 @@ TEST_F(AdjusterSelection, WithoutATemplateInUseSelectingAndEditingWriteNothing)
     EXPECT_TRUE(dir.boxes.texts().isEmpty());
 }
 
-TEST_F(AdjusterSelection, AColumnWithoutValueLoadsAsZero)
+// A column that holds no number (a foreign or damaged template) opens as an
+// empty editor with its spinner at 0 and no box, and nothing is stored behind
+// the operator's back (a stored 0 would print the field at the sheet's top
+// edge). What the operator then types is stored.
+TEST_F(AdjusterSelection, AColumnWithoutANumberOpensEmptyAndOnlyWhatIsTypedIsStored)
 {
-    setStored("票面用途与上", QVariant());
-    openAdjuster();
-    Pick(combo("Cmb_Position"), QStringLiteral("票面用途"));
-    EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("0"));
-    EXPECT_EQ(storedValue("票面用途与上").toDouble(), 0);
-    EXPECT_TRUE(dir.boxes.texts().isEmpty());
+    struct Row {
+        const char* name;
+        const char* column;
+        const char* editor;
+        const char* spinner;
+        std::function<void()> select;
+    };
+    const Row rows[] = {
+        {"a placement by double-click", "票面用途与上", "Txt_up", "UpDown_up",
+         [this] { doubleClick(label("Lbl_Purpose")); }},
+        {"a characters-per-line count from the list", "存根收款人每行字数", "Txt_Zs", "UpDown_Zs",
+         [this] { Pick(combo("Cmb_Position"), QStringLiteral("存根收款人")); }},
+        {"the whole offset", "支票整体与左", "Txt_WLeft", "UpDown_WLeft",
+         [this] { Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整")); }},
+    };
+    for (const Row& r : rows) {
+        for (const char* value : {"NULL", "'abc'", "''"}) {
+            SCOPED_TRACE(::testing::Message() << r.name << ", " << value);
+            dir.db().execute(QStringLiteral("UPDATE checkformat SET \"%1\" = %2 WHERE 状态 = '1'")
+                                 .arg(QString::fromUtf8(r.column), QString::fromUtf8(value)));
+            openAdjuster();
+            Pick(combo("Cmb_Position"), QStringLiteral("票面大写金额")); // the spinners away from 0 first
+            Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+            const QList<QVariantList> before = allRows();
+            dir.boxes.clear();
+
+            r.select();
+            EXPECT_EQ(box(r.editor)->text(), QString());
+            EXPECT_EQ(window->control<VbUpDown>(r.spinner)->value(), 0);
+            EXPECT_EQ(allRows(), before);
+            EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+
+            Type(box(r.editor), QStringLiteral("12"));
+            EXPECT_EQ(storedValue(QString::fromUtf8(r.column)), QVariant(12.0));
+            window.reset();
+        }
+    }
 }
 
 } // namespace
