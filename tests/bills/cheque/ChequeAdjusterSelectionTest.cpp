@@ -10,6 +10,7 @@
 #include "data/VbNumber.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbUpDown.h"
+#include "support/GuideSides.h"
 
 namespace cheque_test {
 namespace {
@@ -351,21 +352,14 @@ TEST_F(AdjusterSelection, TheMoneyInputControlSelectsTheAmountInFiguresAtEachCli
     EXPECT_EQ(pictureLines(), guideLines("PostInput_Money", true));
 }
 
-// The guide-line side and captions by the stored printer-and-feed type: the
-// side the print measures from, the left edge on the upright path, the right
-// edge on the turned one and for a type no path serves.
-struct SideCase {
-    const char* printerType;
-    bool leftSide;
-};
-
-class AdjusterSide : public AdjusterSelection, public ::testing::WithParamInterface<SideCase> {};
+// The guide-line side and captions by the stored printer-and-feed type.
+class AdjusterSide : public AdjusterSelection, public ::testing::WithParamInterface<GuideSideCase> {};
 
 TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
 {
     setStored("打印机类型", QString::fromUtf8(GetParam().printerType));
     openAdjuster();
-    const bool left = GetParam().leftSide;
+    const bool left = GetParam().left;
     Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
     EXPECT_EQ(pictureLines(), guideLines("Lbl_Payee", left));
     EXPECT_EQ(caption("Lbl_left"), left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
@@ -382,17 +376,10 @@ TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
     EXPECT_TRUE(pictureLines().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrinterTypes, AdjusterSide,
-                         ::testing::Values(SideCase{"针式打印机_横向靠左进纸", true},
-                                           SideCase{"针式打印机_纵向靠左进纸", false},
-                                           SideCase{"激光打印机_纵向居中进纸", true},
-                                           SideCase{"激光打印机_纵向靠左进纸", true},
-                                           SideCase{"激光打印机_纵向靠右进纸", true},
-                                           SideCase{"喷墨打印机_纵向居中进纸", false},
-                                           SideCase{"喷墨打印机_纵向靠左进纸", false},
-                                           SideCase{"喷墨打印机_纵向靠右进纸", false},
-                                           SideCase{"", false},
-                                           SideCase{"针式打印机_横向靠左进纸 ", false}));
+INSTANTIATE_TEST_SUITE_P(PrinterTypes, AdjusterSide, ::testing::ValuesIn(SidesWithUprightLasers()),
+                         [](const auto& info) {
+                             return "Type" + std::to_string(info.index) + (info.param.left ? "_Left" : "_Right");
+                         });
 
 TEST_F(AdjusterSelection, AMissingPrinterTypeTakesTheRightSide)
 {

@@ -8,6 +8,7 @@
 #include "bills/common/PositionAdjuster.h"
 #include "bills/depositslip/DepositSlipAdjuster.h"
 #include "platform/forms/Twips.h"
+#include "support/GuideSides.h"
 #include "platform/forms/VbUpDown.h"
 
 #include <QToolButton>
@@ -235,23 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, SlipAdjusterField, ::testing::ValuesIn(kFieldRo
 // for a type no path serves. The stored type is read at each selection.
 TEST_F(SlipAdjusterTest, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
 {
-    struct Row { QString type; bool left; };
-    const Row rows[] = {
-        {QStringLiteral("针式打印机_横向靠左进纸"), true},
-        {QStringLiteral("针式打印机_纵向靠左进纸"), false},
-        {QStringLiteral("激光打印机_纵向居中进纸"), true},
-        {QStringLiteral("激光打印机_纵向靠左进纸"), true},
-        {QStringLiteral("激光打印机_纵向靠右进纸"), true},
-        {QStringLiteral("喷墨打印机_纵向居中进纸"), false},
-        {QStringLiteral("喷墨打印机_纵向靠左进纸"), false},
-        {QStringLiteral("喷墨打印机_纵向靠右进纸"), false},
-        {QStringLiteral("激光打印机"), false},
-        {QString(""), false},
-    };
     openAdjuster();
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.type.toStdString());
-        setCurrent("打印机类型", r.type);
+    for (const GuideSideCase& r : SidesWithUprightLasers()) {
+        SCOPED_TRACE(r.printerType);
+        setCurrent("打印机类型", QString::fromUtf8(r.printerType));
         select("右联备注");
         EXPECT_EQ(pictureLines(), guideLines("Txt_Backup", r.left));
         EXPECT_EQ(label("Lbl_left")->caption(), r.left ? QStringLiteral("左边距") : QStringLiteral("右边距"));

@@ -8,6 +8,7 @@
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
 #include "data/VbNumber.h"
 #include "platform/forms/Twips.h"
+#include "support/GuideSides.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 
@@ -136,25 +137,12 @@ TEST_F(VoucherAdjuster, GuideLinesFromThePayeesCornerOnEachSide)
 // serves; the whole offset's lines on the window follow the same side.
 TEST_F(VoucherAdjuster, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
 {
-    struct Row { QString type; bool left; };
-    const Row rows[] = {
-        {QStringLiteral("针式打印机_横向靠左进纸"), true},
-        {QStringLiteral("针式打印机_纵向靠左进纸"), false},
-        {QStringLiteral("激光打印机_纵向居中进纸"), true},
-        {QStringLiteral("激光打印机_纵向靠左进纸"), true},
-        {QStringLiteral("激光打印机_纵向靠右进纸"), true},
-        {QStringLiteral("喷墨打印机_纵向居中进纸"), false},
-        {QStringLiteral("喷墨打印机_纵向靠左进纸"), false},
-        {QStringLiteral("喷墨打印机_纵向靠右进纸"), false},
-        {QStringLiteral("EPSON LQ1600K"), false},
-        {QString(""), false},
-    };
     openAdjuster();
     const VbPictureBox* pic = window->picTelCredence();
     const double pl = pic->leftTwips(), pt = pic->topTwips(), pr = pl + pic->widthTwips();
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.type.toStdString());
-        setStored("打印机类型", r.type);
+    for (const GuideSideCase& r : SidesWithUprightLasers()) {
+        SCOPED_TRACE(r.printerType);
+        setStored("打印机类型", QString::fromUtf8(r.printerType));
         doubleClick(box("Txt_PayeeFullName"));
         const double edge = r.left ? 0 : 11895;
         EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, edge, 990), QLineF(7320, 990, 7320, 0)}));
