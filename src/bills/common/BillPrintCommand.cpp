@@ -64,8 +64,9 @@ QString FieldPrintRefusal(const PrintPath& path, const PrintFieldSource& source)
             return kCharacterNotPrintable.arg(step.field, NamedCharacter(lost));
         if (step.kind != PrintStep::Kind::TwoLines)
             continue;
-        const std::optional<qsizetype> most = WrapTwoLinesMost(source.number(step.perLineColumn));
-        const TwoLines lines = WrapTwoLinesSplit(text, source.number(step.perLineColumn));
+        const std::optional<double> perLine = source.number(step.perLineColumn);
+        const std::optional<qsizetype> most = WrapTwoLinesMost(perLine);
+        const TwoLines lines = WrapTwoLinesSplit(text, perLine);
         if (most && lines.line1.size() + lines.line2.size() > *most)
             return kTooLongForTwoLines.arg(step.field).arg(*most);
     }
