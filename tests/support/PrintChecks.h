@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 // Every row the query gives, each as column name -> value.
@@ -50,6 +51,58 @@ inline void ExpectOnlyTheSaveQuestion(const ScriptedMsgBox& boxes, const QString
     EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_EQ(q.title, title);
+}
+
+// A bill window as the refusal table drives it.
+struct PrintWindowSteps {
+    std::function<void()> reseed; // the template table back to its seed rows
+    std::function<void()> open;   // opens the window with its print command
+    std::function<void()> fill;   // fills it in as an operator would
+    std::function<void()> print;  // clicks the print button
+    std::function<int()> logCount;
+};
+
+// One print the gate refuses: what spoils it and the one box that says so.
+struct PrintRefusal {
+    const char* name;
+    QString message;
+    std::function<void()> spoilTemplate; // on the seeded table, before the window opens
+    std::function<void()> spoilEntries;  // on the filled window
+    bool filled = true;                  // false: the window is printed as it opens
+};
+
+// Everything the paper or the template cannot take is refused before the
+// question: for each case, reseeds the template table, spoils it, opens and
+// fills the window, spoils the entries and prints once; then the only box is
+// the case's message (OK-only, titled `title`), no printer dialog was shown
+// (so no device drew anything) and nothing was logged.
+inline void ExpectEachRefusedBeforeTheQuestion(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
+                                               const QString& title, const PrintWindowSteps& window,
+                                               const std::vector<PrintRefusal>& cases)
+{
+    for (const PrintRefusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reseed();
+        if (c.spoilTemplate)
+            c.spoilTemplate();
+        window.open();
+        if (c.filled)
+            window.fill();
+        if (c.spoilEntries)
+            c.spoilEntries();
+        boxes.clear();
+        const int dialogs = printers.timesShown();
+        const std::shared_ptr<PrintDevice> device = printers.lastDevice();
+        const qsizetype calls = printers.lastRecording() ? printers.lastRecording()->calls().size() : 0;
+        window.print();
+        ASSERT_EQ(boxes.texts(), QStringList{c.message});
+        EXPECT_EQ(boxes.shown().first().title, title);
+        EXPECT_EQ(boxes.shown().first().buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(printers.timesShown(), dialogs);
+        EXPECT_EQ(printers.lastDevice(), device);
+        EXPECT_EQ(printers.lastRecording() ? printers.lastRecording()->calls().size() : 0, calls);
+        EXPECT_EQ(window.logCount(), 0);
+    }
 }
 
 // Only a print that ended after OK to the question is logged: for each

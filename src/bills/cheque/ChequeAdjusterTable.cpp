@@ -2,6 +2,7 @@
 #include "bills/cheque/ChequeAdjuster.h"
 
 #include "bills/cheque/ChequeKind.h"
+#include "bills/cheque/ChequePrintPaths.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ QVector<AdjusterField> ChequeFieldTable()
 
 AdjusterConfig MakeChequeAdjusterConfig()
 {
-    AdjusterConfig config = ChequeStyleAdjusterConfig(ChequeKind().boxTitle);
+    AdjusterConfig config = ChequeStyleAdjusterConfig(ChequeKind().boxTitle, ChequePrintPathFor);
     config.pictureName = QStringLiteral("Pic_Check");
     config.panelCaption = QStringLiteral("位置调整器");
     config.lockItem = QStringLiteral("锁定位置调整器");

@@ -45,7 +45,7 @@ public:
         // The date boxes print in figures on the counterfoil and, in capitals,
         // on the face.
         const bool datePrinted = (o_.counterfoil == 1 && o_.counterfoilDate == 1) || o_.date == 1;
-        return datePrinted ? DatePrintRefusal(t_.year, t_.month, t_.day) : QString();
+        return datePrinted ? DatePrintRefusal(t_.year, t_.month, t_.day, kDateNotValid) : QString();
     }
 
     const PrintPath* pathFor(const QString& printerType) const override { return ChequePrintPathFor(printerType); }

@@ -1,9 +1,17 @@
 #include "bills/common/AdjusterConfig.h"
 
-AdjusterSideRule LeftEdgeSideRule()
+#include "bills/common/FieldPrinter.h"
+
+bool AdjusterSideRule::countsFromLeft(const QString& printerType) const
+{
+    const PrintPath* path = pathFor ? pathFor(printerType) : nullptr;
+    return path && path->direction == PathDirection::Upright;
+}
+
+AdjusterSideRule PrintPathSideRule(PrintPathLookup pathFor)
 {
     AdjusterSideRule side;
-    side.leftSideTypes = {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("激光打印机_纵向居中进纸")};
+    side.pathFor = pathFor;
     side.leftLabelOnLeft = QStringLiteral("左边距");
     side.leftLabelOnRight = QStringLiteral("右边距");
     side.wholeLabelOnLeft = QStringLiteral("与左");
@@ -79,11 +87,11 @@ const AdjusterField* AdjusterConfig::fieldByAnchor(const QString& anchor) const
     return nullptr;
 }
 
-AdjusterConfig ChequeStyleAdjusterConfig(const QString& boxTitle)
+AdjusterConfig ChequeStyleAdjusterConfig(const QString& boxTitle, PrintPathLookup pathFor)
 {
     AdjusterConfig config;
     config.boxTitle = boxTitle;
-    config.side = LeftEdgeSideRule();
+    config.side = PrintPathSideRule(pathFor);
     config.placement = PlacementEditorRule();
     config.wholeOffset = PlacementEditorRule();
     config.wholeOffset.textAfterNonNumber = QStringLiteral("0");

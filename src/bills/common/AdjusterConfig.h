@@ -79,19 +79,30 @@ AdjusterEditorRule PlacementEditorRule();
 AdjusterEditorRule SpacingEditorRule();
 AdjusterEditorRule PerLineEditorRule();
 
-// The guide-line side taken from the stored printer-and-feed type.
+// The print path a form's print takes for a stored printer-and-feed type
+// (exact text), or nullptr when none serves it.
+struct PrintPath;
+using PrintPathLookup = const PrintPath* (*)(const QString& printerType);
+
+// The guide-line side taken from the stored printer-and-feed type: the side
+// from which the print measures the placements. The print path that the
+// form's print takes for the type decides it: the upright path counts from
+// the left edge (a larger value prints further right), the inverted one,
+// whose sheet goes in turned, from the right edge. A type no path serves, an
+// empty one or none takes the right side.
 struct AdjusterSideRule {
-    QStringList leftSideTypes; // exact texts that take the left side; anything else the right
+    PrintPathLookup pathFor = nullptr;
     QString leftLabelOnLeft = QStringLiteral("左边距");   // Lbl_left
     QString leftLabelOnRight = QStringLiteral("右边距");
     QString wholeLabelOnLeft;  // Label6
     QString wholeLabelOnRight;
+
+    bool countsFromLeft(const QString& printerType) const;
 };
 
-// The side the windows share: the left for "针式打印机_横向靠左进纸" and
-// "激光打印机_纵向居中进纸"; Lbl_left "左边距" / "右边距", Label6 "与左" /
-// "右边距".
-AdjusterSideRule LeftEdgeSideRule();
+// The side the windows share, by the form's print paths: Lbl_left "左边距" /
+// "右边距", Label6 "与左" / "右边距".
+AdjusterSideRule PrintPathSideRule(PrintPathLookup pathFor);
 
 struct AdjusterConfig {
     QString boxTitle;      // title of every message box
@@ -125,12 +136,12 @@ struct AdjusterConfig {
 };
 
 // The side rule and the editors' checks of the cheque window, which the
-// endorsement window shares: guide lines on the left ("左边距", "与左") for
-// "针式打印机_横向靠左进纸" and "激光打印机_纵向居中进纸", on the right
-// ("右边距" twice) for every other type; placements and the whole offset
+// deposit slip and the endorsement window share: guide lines on the left
+// ("左边距", "与左") for the types the form's upright path prints, on the
+// right ("右边距" twice) for every other type; placements and the whole offset
 // refused above 400 (a whole-offset non-number becomes "0", its spinners
 // span -6000 to 6000), spacing and font size the same with their own
 // messages, characters per line refused below 0 with the spinner holding the
 // count itself; a refused text stays as typed. The window adds its names,
 // fields, whole-offset columns and the behaviours in which it differs.
-AdjusterConfig ChequeStyleAdjusterConfig(const QString& boxTitle);
+AdjusterConfig ChequeStyleAdjusterConfig(const QString& boxTitle, PrintPathLookup pathFor);

@@ -2,10 +2,12 @@
 
 #include "bills/common/AmountInWords.h"
 #include "bills/common/TemplateEngine.h"
+#include "bills/common/WrapTwoLines.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/VbNumber.h"
 #include "data/VbText.h"
+#include "platform/print/GbkText.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/services/MsgBox.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 const QString kSaveQuestion = QStringLiteral("是否保存记录");
 const QString kPrintStopped = QStringLiteral("打印没有完成：");
+const QString kCharacterNotPrintable = QStringLiteral("%1中的“%2”不能打印，请重输!");
+const QString kTooLongForTwoLines = QStringLiteral("%1不能超过%2个字符，请重输!");
 
 void Tell(const BillPrintTexts& texts, const QString& text)
 {
@@ -33,6 +37,42 @@ bool AllDigits(const QString& text)
     return true;
 }
 
+// A character as the message names it: itself, or its code point when it
+// shows nothing (a control, format or space character).
+QString NamedCharacter(const QString& character)
+{
+    const char32_t code = character.toUcs4().value(0);
+    const QChar::Category category = QChar::category(code);
+    const bool invisible = !QChar::isPrint(code) || category == QChar::Separator_Space
+                           || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    if (!invisible)
+        return character;
+    return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The first text the path would print that the paper cannot show as it
+// stands, in print order: a character the print's character set (GBK) lacks,
+// or a two-line field holding more than its two lines at the template's
+// count per line.
+QString FieldPrintRefusal(const PrintPath& path, const PrintFieldSource& source)
+{
+    for (const PrintStep& step : path.steps) {
+        if (step.source.isEmpty() || !step.runsWith(source))
+            continue;
+        const QString text = source.text(step.source);
+        if (const QString lost = FirstCharacterOutsideGbk(text); !lost.isEmpty())
+            return kCharacterNotPrintable.arg(step.field, NamedCharacter(lost));
+        if (step.kind != PrintStep::Kind::TwoLines)
+            continue;
+        const std::optional<double> perLine = source.number(step.perLineColumn);
+        const std::optional<qsizetype> most = WrapTwoLinesMost(perLine);
+        const TwoLines lines = WrapTwoLinesSplit(text, perLine);
+        if (most && lines.line1.size() + lines.line2.size() > *most)
+            return kTooLongForTwoLines.arg(step.field).arg(*most);
+    }
+    return {};
+}
+
 void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
 {
     const BillPrintTexts& texts = job.texts();
@@ -42,13 +82,8 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
         return;
     }
 
-    const bool logIt = MsgBox(kSaveQuestion, MsgButtons::OkCancel, MsgIcon::Question, texts.boxTitle) == MsgResult::Ok;
-
-    const std::shared_ptr<PrintDevice> device = ShowPrinterDialog(window);
-    if (!device)
-        return; // Cancel in the printer dialog
-
-    // The template in use, read once for the whole page.
+    // The template in use, read once for the whole print, and everything
+    // that needs no printer checked before the operator is asked anything.
     const std::optional<QVariantMap> row = templates.HasCurrent() ? templates.CurrentRow() : std::nullopt;
     if (!row) {
         Tell(texts, texts.noTemplate);
@@ -67,6 +102,21 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
         if (const std::optional<double> number = TemplateNumber(it.value()))
             source.setNumber(it.key(), *number);
     job.fillSource(source, printerType);
+
+    if (const QStringList missing = PrintPathMissingColumns(*path, source); !missing.isEmpty()) {
+        Tell(texts, MissingColumnsMessage(missing));
+        return;
+    }
+    if (const QString field = FieldPrintRefusal(*path, source); !field.isEmpty()) {
+        Tell(texts, field);
+        return;
+    }
+
+    const bool logIt = MsgBox(kSaveQuestion, MsgButtons::OkCancel, MsgIcon::Question, texts.boxTitle) == MsgResult::Ok;
+
+    const std::shared_ptr<PrintDevice> device = ShowPrinterDialog(window);
+    if (!device)
+        return; // Cancel in the printer dialog
 
     device->setDocumentName(texts.documentName);
     const PrintPathResult result = RunPrintPath(*path, printerType, source, *device);
@@ -124,13 +174,13 @@ QString AmountPrintRefusal(const QString& amountText)
     return {};
 }
 
-QString DatePrintRefusal(const QString& year, const QString& month, const QString& day)
+QString DatePrintRefusal(const QString& year, const QString& month, const QString& day, const QString& notValid)
 {
     if (year.isEmpty() && month.isEmpty() && day.isEmpty())
         return {};
     const bool shaped = year.size() == 4 && AllDigits(year) && month.size() <= 2 && AllDigits(month)
                         && day.size() <= 2 && AllDigits(day);
     if (!shaped || !QDate(year.toInt(), month.toInt(), day.toInt()).isValid())
-        return kDateNotValid;
+        return notValid;
     return {};
 }

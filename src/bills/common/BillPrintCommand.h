@@ -5,18 +5,25 @@
 //    amount the amount rules refuse, a printed date that is no calendar date,
 //    a password too long for its boxes ...) are refused with a box: nothing
 //    else happens.
-// 2. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
-// 3. The printer dialog. Cancel ends the command silently.
-// 4. The template in use is read once. Without one, with a printer-and-feed
+// 2. The template in use is read once. Without one, with a printer-and-feed
 //    type that no path of the form serves, or with a column the chosen path
-//    will read holding no number, a box says so and no page is opened.
-// 5. The path prints the page; the job carries the form's name. A failure
+//    will read holding no number, a box says so.
+// 3. Every text the path will print is checked against the paper, in print
+//    order, and the first that cannot go out as it stands is refused with a
+//    box naming its field: a character the print's character set (GBK)
+//    lacks, or a two-line field holding more than its two lines at the
+//    template's count per line.
+// 4. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
+// 5. The printer dialog. Cancel ends the command silently.
+// 6. The path prints the page; the job carries the form's name. A failure
 //    after the page was opened abandons the job and shows a box.
-// 6. Only after the document ended, and only when the answer in step 2 was
+// 7. Only after the document ended, and only when the answer in step 4 was
 //    OK, the print is logged: one row, one INSERT with bound values. A failure
 //    to write it is told in a box; the printed page stays.
-// Every box but the question is OK-only and titled with the form's box title.
-// The command changes neither the template nor the window's controls.
+// Whatever steps 1 to 3 refuse is refused before the question: no printer
+// dialog, no page, no row. Every box but the question is OK-only and titled
+// with the form's box title. The command changes neither the template nor
+// the window's controls.
 //
 // A form supplies what differs as a BillPrintJob, made from the window as it
 // stands when the print button is clicked.
@@ -79,12 +86,12 @@ double LoggedAmount(const QString& amountText);
 
 // Step 1's checks shared by the forms.
 inline const QString kAmountIncomplete = QStringLiteral("输入金额不完整，请重输!");
-inline const QString kDateNotValid = QStringLiteral("出票日期不是有效日期，请重输!");
+inline const QString kDateNotValid = QStringLiteral("出票日期不是有效日期，请重输!"); // the cheque's date
 // The amount box's text as the paper would show it: empty (no amount) passes;
 // otherwise the amount rules' own message, or kAmountIncomplete for a point
 // without decimals ("12.").
 QString AmountPrintRefusal(const QString& amountText);
 // A printed date in figures: three empty boxes pass (nothing to print);
 // otherwise a four-digit year, a month and a day of one or two digits that
-// form a calendar date, else kDateNotValid.
-QString DatePrintRefusal(const QString& year, const QString& month, const QString& day);
+// form a calendar date, else `notValid`, the form's message naming that date.
+QString DatePrintRefusal(const QString& year, const QString& month, const QString& day, const QString& notValid);

@@ -142,6 +142,14 @@ PrintStep& PrintStep::nudgeWhenShort(int maxChars, double shift)
     return *this;
 }
 
+bool PrintStep::runsWith(const PrintFieldSource& source) const
+{
+    for (const QString& option : when)
+        if (!source.option(option))
+            return false;
+    return true;
+}
+
 const PageSetup* PrintPath::pageFor(const QString& printerType) const
 {
     for (const PageSetup& page : pages)
@@ -162,12 +170,16 @@ const PageSetup* PrintPath::pageFor(const QString& printerType, const PrintField
     return nullptr;
 }
 
+QString MissingColumnsMessage(const QStringList& columns)
+{
+    return QStringLiteral("模板中以下项目没有数值，无法打印：\n") + columns.join(QStringLiteral("、"));
+}
+
 QString PrintPathResult::message() const
 {
     switch (status) {
     case Status::MissingValues:
-        return QStringLiteral("模板中以下项目没有数值，无法打印：\n")
-               + missingColumns.join(QStringLiteral("、"));
+        return MissingColumnsMessage(missingColumns);
     case Status::Failed:
         return QStringLiteral("打印没有完成：") + error;
     case Status::NotServed:
@@ -193,21 +205,13 @@ public:
     void walk()
     {
         for (const PrintStep& step : path_.steps)
-            if (ticked(step))
+            if (step.runsWith(source_))
                 run(step);
     }
 
     const QStringList& missing() const { return missing_; }
 
 private:
-    bool ticked(const PrintStep& step) const
-    {
-        for (const QString& option : step.when)
-            if (!source_.option(option))
-                return false;
-        return true;
-    }
-
     double need(const QString& column)
     {
         if (const std::optional<double> v = source_.number(column))

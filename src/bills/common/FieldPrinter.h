@@ -126,6 +126,9 @@ struct PrintStep {
     PrintStep& lineStepFrom(const QString& column, double factor);
     PrintStep& shiftWhen(const QString& option, double shift);
     PrintStep& markShiftWithTwoDecimals(double shift);
+
+    // Whether the step runs under the source's options (all of `when` ticked).
+    bool runsWith(const PrintFieldSource& source) const;
 };
 
 struct PageSetup {
@@ -166,6 +169,9 @@ struct PrintPathResult {
     // A message for the operator (empty for NotServed and Printed).
     QString message() const;
 };
+
+// The message that names columns without a number.
+QString MissingColumnsMessage(const QStringList& columns);
 
 // The columns that the path would read under the present options and texts
 // and that hold no number, in the order of the first read, each once.

@@ -196,7 +196,7 @@ std::optional<GuideSide> PositionAdjuster::TemplateSide() const
         return std::nullopt;
     const std::optional<QVariant> stored = host_.templates->Value(host_.templates->kind().printerTypeColumn);
     const QString type = stored && !stored->isNull() ? stored->toString() : QString();
-    return config_.side.leftSideTypes.contains(type) ? GuideSide::Left : GuideSide::Right;
+    return config_.side.countsFromLeft(type) ? GuideSide::Left : GuideSide::Right;
 }
 
 void PositionAdjuster::setSideCaptions(GuideSide side)

@@ -7,8 +7,10 @@
 // preview controls and its preview picture.
 //
 // Every accepted editor value is written at once into one column of the
-// template in use. Without a template in use, selections fill nothing and
-// edits write nothing.
+// template in use. A selection fills the editors from the template; an
+// editor whose column holds no number is left empty and nothing is written
+// for it until the operator types. Without a template in use, selections
+// fill nothing and edits write nothing.
 #include "bills/common/AdjusterConfig.h"
 
 #include <QObject>
@@ -100,7 +102,8 @@ private:
     void setExtraRowVisible(const ExtraRow& row, bool visible);
     void setSideCaptions(GuideSide side);
     void fill(AdjusterEditor editor, const QString& column);
-    QString storedText(const QString& column) const;
+    // The column's number as its editor shows it; nullopt when it holds none.
+    std::optional<QString> storedText(const QString& column) const;
     void applyPreviewEffect(AdjusterEditor editor, double value);
     void message(const QString& text) const;
     QWidget* previewControl(const QString& name) const;

@@ -15,6 +15,7 @@
 #include "platform/services/MsgBox.h"
 
 #include <QMetaType>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -175,11 +176,11 @@ void PositionAdjuster::SyncSpinnerToEditor(AdjusterEditor editor)
     editorBox(editor)->setText(NumberText(spinner(editor)->value() / rule(editor).spinnerScale));
 }
 
-QString PositionAdjuster::storedText(const QString& column) const
+std::optional<QString> PositionAdjuster::storedText(const QString& column) const
 {
     const std::optional<QVariant> stored = host_.templates->Value(column);
-    if (!stored || stored->isNull())
-        return QStringLiteral("0");
+    if (!stored || !TemplateNumber(*stored))
+        return std::nullopt;
     if (IsNumberType(*stored))
         return NumberText(stored->toDouble());
     return stored->toString();
@@ -188,11 +189,21 @@ QString PositionAdjuster::storedText(const QString& column) const
 void PositionAdjuster::fill(AdjusterEditor editor, const QString& column)
 {
     VbTextBox* box = editorBox(editor);
-    const QString text = storedText(column);
+    const std::optional<QString> text = storedText(column);
+    if (!text) {
+        // A column holding no number (a foreign or damaged template): the
+        // editor shows nothing and stores nothing; only what the operator
+        // types is written. The spinner starts from 0.
+        const QSignalBlocker quietBox(box);
+        const QSignalBlocker quietSpinner(spinner(editor));
+        box->setText(QString());
+        spinner(editor)->setValue(0);
+        return;
+    }
     // A fill always runs the editor's handling, also when the editor shows
     // that text already, so that the preview follows the template.
-    if (box->text() != text)
-        box->setText(text);
+    if (box->text() != *text)
+        box->setText(*text);
     else
         StoreOffsetEdit(editor);
 }

@@ -20,6 +20,16 @@ TwoLines WrapTwoLinesSplit(const QString& text, std::optional<double> charsPerLi
     return {t.left(first), t.mid(first)};
 }
 
+std::optional<qsizetype> WrapTwoLinesMost(std::optional<double> charsPerLine)
+{
+    if (!charsPerLine || !std::isfinite(*charsPerLine))
+        return std::nullopt;
+    const double rounded = std::nearbyint(*charsPerLine);
+    if (rounded <= 0 || rounded > 1e9)
+        return std::nullopt;
+    return 2 * qsizetype(rounded);
+}
+
 void WrapTwoLinesPrint(PrintDevice& device, const TwoLines& lines, double p, double q,
                        double step, int blanks1, int blanks2, PathDirection direction)
 {

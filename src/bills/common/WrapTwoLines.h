@@ -20,6 +20,11 @@ struct TwoLines {
 // puts the whole text on line 2. A fraction is rounded, halves to even.
 TwoLines WrapTwoLinesSplit(const QString& text, std::optional<double> charsPerLine);
 
+// The most characters the two lines show at `charsPerLine` (rounded as the
+// split rounds it) a line: twice the count. None when the count does not
+// wrap (no value, 0 or less): the text then stands on one line.
+std::optional<qsizetype> WrapTwoLinesMost(std::optional<double> charsPerLine);
+
 // The print side: line 1 at (p, q), line 2 at (p, q + step) on the upright
 // path and (p, q − step) on the inverted one, the step formed into the top
 // position before the conversion to device pixels. Both lines go out with a

@@ -2,6 +2,7 @@
 #include "bills/depositslip/DepositSlipAdjuster.h"
 
 #include "bills/depositslip/DepositSlipKind.h"
+#include "bills/depositslip/DepositSlipPrintPaths.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ QVector<AdjusterField> SlipFieldTable()
 // offset's too, spanning -4000 to 4000.
 AdjusterConfig MakeSlipAdjusterConfig()
 {
-    AdjusterConfig config = ChequeStyleAdjusterConfig(DepositSlipKind().boxTitle);
+    AdjusterConfig config = ChequeStyleAdjusterConfig(DepositSlipKind().boxTitle, DepositSlipPrintPathFor);
     config.wholeOffset.spinnerMin = -4000;
     config.wholeOffset.spinnerMax = 4000;
     config.pictureName = QStringLiteral("Pic_Reckoning");

@@ -12,6 +12,8 @@ namespace S = DepositSlipSourceNames;
 namespace O = DepositSlipOptionNames;
 
 const QString kVariantShiftType = QStringLiteral("针式打印机_横向靠左进纸");
+const QString kLeftDateNotValid = QStringLiteral("左联日期不是有效日期，请重输!");
+const QString kRightDateNotValid = QStringLiteral("右联日期不是有效日期，请重输!");
 
 const BillPrintTexts& SlipPrintTexts()
 {
@@ -37,12 +39,13 @@ public:
         if (const QString amount = AmountPrintRefusal(e_.text(S::MoneyText)); !amount.isEmpty())
             return amount;
         if (e_.variantTwo && e_.leftDate == 1) {
-            if (const QString left = DatePrintRefusal(e_.text(S::LeftYear), e_.text(S::LeftMonth), e_.text(S::LeftDay));
+            if (const QString left = DatePrintRefusal(e_.text(S::LeftYear), e_.text(S::LeftMonth),
+                                                      e_.text(S::LeftDay), kLeftDateNotValid);
                 !left.isEmpty())
                 return left;
         }
         if (e_.date == 1)
-            return DatePrintRefusal(e_.text(S::Year), e_.text(S::Month), e_.text(S::Day));
+            return DatePrintRefusal(e_.text(S::Year), e_.text(S::Month), e_.text(S::Day), kRightDateNotValid);
         return {};
     }
 

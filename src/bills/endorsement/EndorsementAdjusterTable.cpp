@@ -2,6 +2,7 @@
 #include "bills/endorsement/EndorsementAdjuster.h"
 
 #include "bills/endorsement/EndorsementKind.h"
+#include "bills/endorsement/EndorsementPrintPaths.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ QVector<AdjusterField> EndorsementFieldTable()
 // erases the field's guide lines.
 AdjusterConfig MakeEndorsementAdjusterConfig()
 {
-    AdjusterConfig config = ChequeStyleAdjusterConfig(EndorsementKind().boxTitle);
+    AdjusterConfig config = ChequeStyleAdjusterConfig(EndorsementKind().boxTitle, EndorsementPrintPathFor);
     config.pictureName = QStringLiteral("Pic_CheckBook");
     config.panelCaption = QStringLiteral("位置调整器");
     config.lockItem = QStringLiteral("锁定位置调整器");

@@ -11,6 +11,8 @@
 namespace {
 
 const QString kNumberTooLong = QStringLiteral("证件号码不能超过28个字符，请重输!");
+const QString kLeftDateNotValid = QStringLiteral("左边背书日期不是有效日期，请重输!");
+const QString kRightDateNotValid = QStringLiteral("右边背书日期不是有效日期，请重输!");
 
 const BillPrintTexts& EndorsementPrintTexts()
 {
@@ -55,10 +57,13 @@ public:
         if (PasswordCharacters(printedNumber()).size() > kMaxDocumentNumberChars)
             return kNumberTooLong;
         if (o_.leftDate == 1) {
-            if (QString date = DatePrintRefusal(t_.left.year, t_.left.month, t_.left.day); !date.isEmpty())
+            if (QString date = DatePrintRefusal(t_.left.year, t_.left.month, t_.left.day, kLeftDateNotValid);
+                !date.isEmpty())
                 return date;
         }
-        return o_.rightDate == 1 ? DatePrintRefusal(t_.right.year, t_.right.month, t_.right.day) : QString();
+        return o_.rightDate == 1
+                   ? DatePrintRefusal(t_.right.year, t_.right.month, t_.right.day, kRightDateNotValid)
+                   : QString();
     }
 
     const PrintPath* pathFor(const QString& printerType) const override

@@ -4,6 +4,7 @@
 
 #include "bills/transfervoucher/FrmTeleCredence.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
+#include "bills/transfervoucher/TeleCredencePrintPaths.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ AdjusterConfig MakeTeleCredenceAdjusterConfig()
     config.wholeLeftColumn = TeleCredenceKind().wholeLeftColumn;
     config.fields = TeleCredenceFieldTable();
 
-    config.side = LeftEdgeSideRule();
+    config.side = PrintPathSideRule(TeleCredencePrintPathFor);
 
     config.placement = PlacementEditorRule();
     // A non-number in a whole-offset editor becomes "0", and 0 is stored.

@@ -11,8 +11,8 @@
 class FrmTeleCredence;
 
 // The voucher's configuration: 19 fields in position-list order after the
-// items "锁定位置调整器" and "电/信汇整体位置调整", the left-side printer
-// types "针式打印机_横向靠左进纸" and "激光打印机_纵向居中进纸".
+// items "锁定位置调整器" and "电/信汇整体位置调整", the guide lines on the
+// left for the printer types the voucher's upright path prints.
 const AdjusterConfig& TeleCredenceAdjusterConfig();
 
 class TeleCredenceAdjuster {

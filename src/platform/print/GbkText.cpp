@@ -70,6 +70,21 @@ QString FromGbk(const QByteArray& bytes)
     return QString::fromUtf8(utf8);
 }
 
+QString FirstCharacterOutsideGbk(const QString& text)
+{
+    if (FromGbk(ToGbk(text)) == text)
+        return {};
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, n);
+        if (FromGbk(ToGbk(character)) != character)
+            return character;
+        i += n;
+    }
+    return {};
+}
+
 int GbkLength(const QString& text) { return int(ToGbk(text).size()); }
 
 QByteArray GbkPrefix(const QByteArray& bytes, int byteCount)

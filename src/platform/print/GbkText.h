@@ -8,6 +8,9 @@
 QByteArray ToGbk(const QString& text);
 // The text of GBK bytes; an invalid or cut sequence becomes U+FFFD.
 QString FromGbk(const QByteArray& bytes);
+// The first character of text (a whole code point) that GBK cannot hold, and
+// so would go out as "?"; empty when GBK holds every one.
+QString FirstCharacterOutsideGbk(const QString& text);
 // The byte length of text in GBK.
 int GbkLength(const QString& text);
 // The first byteCount bytes of GBK bytes, without a trailing first byte of a

@@ -10,6 +10,7 @@
 #include "data/VbNumber.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbUpDown.h"
+#include "support/GuideSides.h"
 
 namespace cheque_test {
 namespace {
@@ -352,18 +353,13 @@ TEST_F(AdjusterSelection, TheMoneyInputControlSelectsTheAmountInFiguresAtEachCli
 }
 
 // The guide-line side and captions by the stored printer-and-feed type.
-struct SideCase {
-    const char* printerType;
-    bool leftSide;
-};
-
-class AdjusterSide : public AdjusterSelection, public ::testing::WithParamInterface<SideCase> {};
+class AdjusterSide : public AdjusterSelection, public ::testing::WithParamInterface<GuideSideCase> {};
 
 TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
 {
     setStored("打印机类型", QString::fromUtf8(GetParam().printerType));
     openAdjuster();
-    const bool left = GetParam().leftSide;
+    const bool left = GetParam().left;
     Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
     EXPECT_EQ(pictureLines(), guideLines("Lbl_Payee", left));
     EXPECT_EQ(caption("Lbl_left"), left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
@@ -380,13 +376,10 @@ TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
     EXPECT_TRUE(pictureLines().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrinterTypes, AdjusterSide,
-                         ::testing::Values(SideCase{"针式打印机_横向靠左进纸", true},
-                                           SideCase{"激光打印机_纵向居中进纸", true},
-                                           SideCase{"喷墨打印机_纵向居中进纸", false},
-                                           SideCase{"激光打印机_纵向靠左进纸", false},
-                                           SideCase{"", false},
-                                           SideCase{"针式打印机_横向靠左进纸 ", false}));
+INSTANTIATE_TEST_SUITE_P(PrinterTypes, AdjusterSide, ::testing::ValuesIn(SidesWithUprightLasers()),
+                         [](const auto& info) {
+                             return "Type" + std::to_string(info.index) + (info.param.left ? "_Left" : "_Right");
+                         });
 
 TEST_F(AdjusterSelection, AMissingPrinterTypeTakesTheRightSide)
 {
@@ -495,14 +488,49 @@ TEST_F(AdjusterSelection, WithoutATemplateInUseSelectingAndEditingWriteNothing)
     EXPECT_TRUE(dir.boxes.texts().isEmpty());
 }
 
-TEST_F(AdjusterSelection, AColumnWithoutValueLoadsAsZero)
+// A column that holds no number (a foreign or damaged template) opens as an
+// empty editor with its spinner at 0 and no box, and nothing is stored behind
+// the operator's back (a stored 0 would print the field at the sheet's top
+// edge). What the operator then types is stored.
+TEST_F(AdjusterSelection, AColumnWithoutANumberOpensEmptyAndOnlyWhatIsTypedIsStored)
 {
-    setStored("票面用途与上", QVariant());
-    openAdjuster();
-    Pick(combo("Cmb_Position"), QStringLiteral("票面用途"));
-    EXPECT_EQ(box("Txt_up")->text(), QStringLiteral("0"));
-    EXPECT_EQ(storedValue("票面用途与上").toDouble(), 0);
-    EXPECT_TRUE(dir.boxes.texts().isEmpty());
+    struct Row {
+        const char* name;
+        const char* column;
+        const char* editor;
+        const char* spinner;
+        std::function<void()> select;
+    };
+    const Row rows[] = {
+        {"a placement by double-click", "票面用途与上", "Txt_up", "UpDown_up",
+         [this] { doubleClick(label("Lbl_Purpose")); }},
+        {"a characters-per-line count from the list", "存根收款人每行字数", "Txt_Zs", "UpDown_Zs",
+         [this] { Pick(combo("Cmb_Position"), QStringLiteral("存根收款人")); }},
+        {"the whole offset", "支票整体与左", "Txt_WLeft", "UpDown_WLeft",
+         [this] { Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整")); }},
+    };
+    for (const Row& r : rows) {
+        for (const char* value : {"NULL", "'abc'", "''"}) {
+            SCOPED_TRACE(::testing::Message() << r.name << ", " << value);
+            dir.db().execute(QStringLiteral("UPDATE checkformat SET \"%1\" = %2 WHERE 状态 = '1'")
+                                 .arg(QString::fromUtf8(r.column), QString::fromUtf8(value)));
+            openAdjuster();
+            Pick(combo("Cmb_Position"), QStringLiteral("票面大写金额")); // the spinners away from 0 first
+            Pick(combo("Cmb_Position"), QStringLiteral("支票整体位置调整"));
+            const QList<QVariantList> before = allRows();
+            dir.boxes.clear();
+
+            r.select();
+            EXPECT_EQ(box(r.editor)->text(), QString());
+            EXPECT_EQ(window->control<VbUpDown>(r.spinner)->value(), 0);
+            EXPECT_EQ(allRows(), before);
+            EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+
+            Type(box(r.editor), QStringLiteral("12"));
+            EXPECT_EQ(storedValue(QString::fromUtf8(r.column)), QVariant(12.0));
+            window.reset();
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The cheque window's print command: the question, the printer dialog, the
-// checks before the page, the path the template's printer type chooses, and
-// the checkinfo row that only a finished print writes.
+// The cheque window's print command: the checks before the question (entries
+// and texts the paper cannot show, the template), the question, the printer
+// dialog, the path the template's printer type chooses, and the checkinfo
+// row that only a finished print writes.
 #include "ChequeWindowFixture.h"
 
 #include "bills/cheque/ChequePrintCommand.h"
@@ -62,6 +63,15 @@ protected:
     QList<QVariantMap> logRows() { return TableRows(dir.db(), "SELECT * FROM checkinfo ORDER BY 序号"); }
     QStringList drawn() { return DrawnTexts(printed()); }
     void expectOnlyTheQuestion() { ExpectOnlyTheSaveQuestion(dir.boxes, kBoxTitle); }
+    PrintWindowSteps printSteps()
+    {
+        return {[this] {
+                    dir.db().execute("DELETE FROM checkformat");
+                    SeedTemplates(dir.db());
+                },
+                [this] { openWindow(); }, [this] { fill(); }, [this] { print(); },
+                [this] { return int(logRows().size()); }};
+    }
 
     ScriptedPrinterDialog printers;
 };
@@ -206,62 +216,70 @@ TEST_F(ChequePrintCommandTest, APasswordOfMoreThanTwentyCharactersIsRefusedBefor
     }
 }
 
-// A template column the path reads without a number: a box names it, no
-// page is opened, nothing is logged.
-TEST_F(ChequePrintCommandTest, AColumnWithoutANumberIsToldAndNoPageIsOpened)
+// Whatever the paper or the template cannot take is refused before the
+// question with a box naming it: a character the print's character set
+// lacks (the first printed field holding one, in print order), a two-line
+// field beyond twice the template's count per line, no template, a printer
+// type no path serves, a column without a number. No printer dialog, no
+// page, no row.
+TEST_F(ChequePrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
-    for (const char* value : {"NULL", "'abc'"}) {
-        SCOPED_TRACE(value);
-        dir.db().execute(QStringLiteral("UPDATE checkformat SET 票面用途与左 = %1").arg(QString::fromLatin1(value)));
-        openWindow();
-        fill();
-        print();
-        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown()[0].text, kQuestion);
-        EXPECT_TRUE(dir.boxes.shown()[1].text.contains(QStringLiteral("票面用途与左")));
-        EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
-        ASSERT_NE(printed(), nullptr);
-        EXPECT_TRUE(printed()->calls().isEmpty());
-        EXPECT_TRUE(logRows().isEmpty());
-        window.reset();
-    }
-}
-
-TEST_F(ChequePrintCommandTest, WithoutACurrentTemplateNothingIsPrinted)
-{
-    markNoneCurrent();
-    openWindow();
-    ASSERT_FALSE(window->hasCurrentTemplate());
-    print();
-    ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
-    EXPECT_EQ(dir.boxes.shown()[1].text, QStringLiteral("没有选用支票格式，不能打印，请先选择支票！"));
-    EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
-    ASSERT_NE(printed(), nullptr);
-    EXPECT_TRUE(printed()->calls().isEmpty());
-    EXPECT_TRUE(logRows().isEmpty());
-}
-
-TEST_F(ChequePrintCommandTest, APrinterTypeOfNeitherPathIsToldAndNothingIsPrinted)
-{
-    struct Row { QString type; QString message; };
-    const Row cases[] = {
-        {QString(""), QStringLiteral("支票格式没有打印机类型，请先选择打印机类型！")},
-        {QStringLiteral("激光打印机"), QStringLiteral("支票格式的打印机类型“激光打印机”不能打印，请重新选择打印机类型！")},
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString payee25 = kPayee15 + QStringLiteral("北京华联建筑工程有限");
+    auto sql = [this](const char* statement) { return [this, statement] { dir.db().execute(statement); }; };
+    const std::vector<PrintRefusal> cases = {
+        {"an emoji in the payee: the counterfoil prints it first",
+         QStringLiteral("存根收款人中的“") + emoji + QStringLiteral("”不能打印，请重输!"), {},
+         [&] { combo("Cmb_Payee")->setText(QStringLiteral("甲公司") + emoji); }},
+        {"the same without the counterfoil: the face",
+         QStringLiteral("票面收款人中的“") + emoji + QStringLiteral("”不能打印，请重输!"), {},
+         [&] {
+             combo("Cmb_Payee")->setText(QStringLiteral("甲公司") + emoji);
+             Click(check("ChK_Counterfoil"));
+         }},
+        {"a half-width yen sign in the purpose", QStringLiteral("存根用途中的“\u00A5”不能打印，请重输!"), {},
+         [this] { combo("Cmb_Purpose")->setText(QStringLiteral("货款\u00A5")); }},
+        {"an invisible character is named by its code", QStringLiteral("附加信息中的“U+200B”不能打印，请重输!"), {},
+         [this] { box("Txt_AppendInfo")->setText(QStringLiteral("A\u200BB")); }},
+        {"25 characters for two lines of 12", QStringLiteral("存根收款人不能超过24个字符，请重输!"), {},
+         [&] { combo("Cmb_Payee")->setText(payee25); }},
+        {"the template's count per line sets the most", QStringLiteral("存根收款人不能超过14个字符，请重输!"),
+         sql("UPDATE checkformat SET 存根收款人每行字数 = 7")},
+        {"the amount in words beyond its two lines", QStringLiteral("票面大写金额不能超过6个字符，请重输!"),
+         sql("UPDATE checkformat SET 票面大写金额每行字数 = 3")},
+        {"a column without a number", QStringLiteral("模板中以下项目没有数值，无法打印：\n票面用途与左"),
+         sql("UPDATE checkformat SET 票面用途与左 = NULL")},
+        {"a text in a column", QStringLiteral("模板中以下项目没有数值，无法打印：\n票面用途与左"),
+         sql("UPDATE checkformat SET 票面用途与左 = 'abc'")},
+        {"no printer type", QStringLiteral("支票格式没有打印机类型，请先选择打印机类型！"),
+         sql("UPDATE checkformat SET 打印机类型 = ''")},
+        {"a printer type of neither path",
+         QStringLiteral("支票格式的打印机类型“激光打印机”不能打印，请重新选择打印机类型！"),
+         sql("UPDATE checkformat SET 打印机类型 = '激光打印机'")},
+        {"no template", QStringLiteral("没有选用支票格式，不能打印，请先选择支票！"), [this] { markNoneCurrent(); }, {},
+         false},
     };
-    for (const Row& c : cases) {
-        SCOPED_TRACE(c.type.toStdString());
-        dir.db().execute("UPDATE checkformat SET 打印机类型 = ?", {c.type});
-        openWindow();
-        fill();
-        print();
-        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown()[1].text, c.message);
-        EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
-        ASSERT_NE(printed(), nullptr);
-        EXPECT_TRUE(printed()->calls().isEmpty());
-        EXPECT_TRUE(logRows().isEmpty());
-        window.reset();
-    }
+    ExpectEachRefusedBeforeTheQuestion(dir.boxes, printers, kBoxTitle, printSteps(), cases);
+}
+
+// At the edge of what the paper takes the cheque prints: two full lines of
+// 12, a question mark of the operator's own.
+TEST_F(ChequePrintCommandTest, TwoFullLinesAndAQuestionMarkPrint)
+{
+    const QString payee24 = kPayee15 + QStringLiteral("北京华联建筑工程有");
+    openWindow();
+    fill();
+    combo("Cmb_Payee")->setText(payee24);
+    combo("Cmb_Purpose")->setText(QStringLiteral("货款?"));
+    dir.boxes.clear();
+    print();
+    expectOnlyTheQuestion();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    EXPECT_TRUE(drawn().contains(payee24.left(12)));
+    EXPECT_TRUE(drawn().contains(payee24.mid(12)));
+    EXPECT_TRUE(drawn().contains(QStringLiteral("货款?")));
+    EXPECT_EQ(logRows().size(), 1);
 }
 
 // The stored type chooses the path (the printer-type list's text plays no

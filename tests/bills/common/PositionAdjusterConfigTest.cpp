@@ -4,6 +4,7 @@
 // offset that sets the side captions, a picture double-click that erases the
 // field's guide lines.
 #include "bills/common/AdjusterConfig.h"
+#include "bills/common/FieldPrinter.h"
 #include "bills/common/PositionAdjuster.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/DbConnection.h"
@@ -62,7 +63,16 @@ AdjusterConfig SlipConfig()
     field.perLine.column = "存根收款人每行字数";
     field.perLine.effect = PreviewEffect::Wrap;
     config.fields = {field};
-    config.side.leftSideTypes = {kType};
+    // The guide lines go where the print measures from: kType prints upright.
+    config.side.pathFor = [](const QString& type) -> const PrintPath* {
+        static const PrintPath upright = [] {
+            PrintPath path;
+            path.direction = PathDirection::Upright;
+            path.pages = {{kType, PaperSize::A4, PageOrientation::Landscape}};
+            return path;
+        }();
+        return upright.pageFor(type) ? &upright : nullptr;
+    };
     config.side.wholeLabelOnLeft = "整体左移";
     config.side.wholeLabelOnRight = "整体右移";
     config.placement.nonNumberMessage = "位置不是数";

@@ -105,4 +105,20 @@ TEST(WrapTwoLinesPrint, StepIsAddedBeforeTheConversion)
     EXPECT_EQ(device.textOuts()[1].y, 5);
 }
 
+// The most the two lines show is twice the count the split uses; a count
+// that does not wrap sets no most.
+TEST(WrapTwoLinesMost, TwiceTheRoundedCount)
+{
+    EXPECT_EQ(WrapTwoLinesMost(12.0), 24);
+    EXPECT_EQ(WrapTwoLinesMost(12.5), 24);
+    EXPECT_EQ(WrapTwoLinesMost(13.5), 28);
+    EXPECT_EQ(WrapTwoLinesMost(0.4), std::nullopt);
+    EXPECT_EQ(WrapTwoLinesMost(0.0), std::nullopt);
+    EXPECT_EQ(WrapTwoLinesMost(-3.0), std::nullopt);
+    EXPECT_EQ(WrapTwoLinesMost(std::nullopt), std::nullopt);
+    // At the most, line 2 holds as much as line 1.
+    const TwoLines full = WrapTwoLinesSplit(kPayee15 + kPayee15.left(9), 12.0);
+    EXPECT_EQ(full.line2.size(), 12);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "bills/common/PositionAdjuster.h"
 #include "bills/depositslip/DepositSlipAdjuster.h"
 #include "platform/forms/Twips.h"
+#include "support/GuideSides.h"
 #include "platform/forms/VbUpDown.h"
 
 #include <QToolButton>
@@ -16,7 +17,7 @@ namespace slip_test {
 namespace {
 
 const QString kLeftType = QStringLiteral("针式打印机_横向靠左进纸");
-const QString kRightType = QStringLiteral("激光打印机_纵向靠左进纸");
+const QString kRightType = QStringLiteral("喷墨打印机_纵向靠左进纸");
 
 class SlipAdjusterTest : public SlipWindowTest {
 protected:
@@ -229,6 +230,23 @@ TEST_P(SlipAdjusterField, ItsPreviewControlSelectsItOnTheOtherSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SlipAdjusterField, ::testing::ValuesIn(kFieldRows));
+
+// The side the print measures from, for every type: the left edge for the
+// types the upright path prints, the right edge for those printed turned and
+// for a type no path serves. The stored type is read at each selection.
+TEST_F(SlipAdjusterTest, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
+{
+    openAdjuster();
+    for (const GuideSideCase& r : SidesWithUprightLasers()) {
+        SCOPED_TRACE(r.printerType);
+        setCurrent("打印机类型", QString::fromUtf8(r.printerType));
+        select("右联备注");
+        EXPECT_EQ(pictureLines(), guideLines("Txt_Backup", r.left));
+        EXPECT_EQ(label("Lbl_left")->caption(), r.left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
+        EXPECT_EQ(label("Label6")->caption(), r.left ? QStringLiteral("与左") : QStringLiteral("右边距"));
+    }
+    EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+}
 
 TEST_F(SlipAdjusterTest, APositionOnlyItemKeepsTheLastFieldsExtraEditorsAndADoubleClickHidesThem)
 {

@@ -1,5 +1,6 @@
 // The deposit slip's print command in the window: the checks before the
-// question (amount, the printed dates), the question and the printer
+// question (amount, the printed dates, texts the paper cannot show, the
+// template), the question and the printer
 // dialog, the path the template's printer type chooses with the variant's
 // shift, the job's name, and the ReckoningInfo row that only a finished
 // print writes.
@@ -55,6 +56,15 @@ protected:
     QList<QVariantMap> logRows() { return TableRows(dir.db(), "SELECT * FROM ReckoningInfo ORDER BY 序号"); }
     QStringList drawn() { return DrawnTexts(printed()); }
     void expectOnlyTheQuestion() { ExpectOnlyTheSaveQuestion(dir.boxes, kBoxTitle); }
+    PrintWindowSteps printSteps()
+    {
+        return {[this] {
+                    dir.db().execute("DELETE FROM Reckoning");
+                    SeedMotherTemplate(dir.db(), DepositSlipKind());
+                },
+                [this] { openWindow(); }, [this] { fill(); }, [this] { print(); },
+                [this] { return int(logRows().size()); }};
+    }
 
     ScriptedPrinterDialog printers;
 };
@@ -157,19 +167,26 @@ TEST_F(SlipPrintCommandTest, TheGatesRefuseBeforeTheQuestion)
          },
          "输入金额应只有两位小数，请重输!"},
         {"right month 13", [](SlipPrintCommandTest& t) { t.box("Txt_Month")->setText("13"); },
-         "出票日期不是有效日期，请重输!"},
+         "右联日期不是有效日期，请重输!"},
         {"right day 30 February",
          [](SlipPrintCommandTest& t) {
              t.box("Txt_Month")->setText("2");
              t.box("Txt_Day")->setText("30");
          },
-         "出票日期不是有效日期，请重输!"},
+         "右联日期不是有效日期，请重输!"},
         {"left day 32 in 通用二",
          [](SlipPrintCommandTest& t) {
              Click(t.button("Cmd_Common1"));
              t.box("Lbl_Day")->setText("32");
          },
-         "出票日期不是有效日期，请重输!"},
+         "左联日期不是有效日期，请重输!"},
+        {"both impossible in 通用二: the left copy's first",
+         [](SlipPrintCommandTest& t) {
+             Click(t.button("Cmd_Common1"));
+             t.box("Lbl_Month")->setText("13");
+             t.box("Txt_Month")->setText("13");
+         },
+         "左联日期不是有效日期，请重输!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,39 +223,45 @@ TEST_F(SlipPrintCommandTest, UnprintedDatesAndAnEmptyAmountPass)
     EXPECT_EQ(logRows().value(0)["日期"].toString(), QStringLiteral("20241305"));
 }
 
-TEST_F(SlipPrintCommandTest, NoTemplateOrAnUnknownPrinterTypeOpensNoPage)
+// Whatever the paper or the template cannot take is refused before the
+// question with a box naming it: a character the print's character set
+// lacks, a two-line field beyond twice the template's count per line (the
+// left copy printed first in 通用二), no template, a printer type no path
+// serves, a column without a number. No printer dialog, no page, no row.
+TEST_F(SlipPrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
-    struct Case {
-        const char* name;
-        std::function<void(SlipPrintCommandTest&)> arrange;
-        QString box;
-    };
-    const Case cases[] = {
-        {"no template", [](SlipPrintCommandTest& t) { t.markNoneCurrent(); },
-         QStringLiteral("没有选用进帐单格式，不能打印，请先选择进帐单！")},
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString name25 = kName15 + QStringLiteral("上海浦江机电设备有限");
+    const std::vector<PrintRefusal> cases = {
+        {"an emoji in the remark", QStringLiteral("右联备注中的“") + emoji + QStringLiteral("”不能打印，请重输!"), {},
+         [&] { box("Txt_Backup")->setText(QStringLiteral("三月") + emoji); }},
+        {"an emoji in the drawer's name, 通用二: the left copy first",
+         QStringLiteral("左联出票人全称中的“") + emoji + QStringLiteral("”不能打印，请重输!"), {},
+         [&] {
+             Click(button("Cmd_Common1"));
+             combo("Cmb_RemitterFullName")->setText(QStringLiteral("甲公司") + emoji);
+         }},
+        {"25 characters for two lines of 12", QStringLiteral("右联出票人全称不能超过24个字符，请重输!"), {},
+         [&] { combo("Cmb_RemitterFullName")->setText(name25); }},
+        {"the same in 通用二: the left copy first", QStringLiteral("左联出票人全称不能超过24个字符，请重输!"), {},
+         [&] {
+             Click(button("Cmd_Common1"));
+             combo("Cmb_RemitterFullName")->setText(name25);
+         }},
+        {"the template's count per line sets the most",
+         QStringLiteral("右联出票人开户银行不能超过10个字符，请重输!"),
+         [this] { setCurrent("右联出票人开户银行每行字数", 5); }},
+        {"a column without a number", QStringLiteral("模板中以下项目没有数值，无法打印：\n右联备注与左"),
+         [this] { setCurrent("右联备注与左", QVariant()); }},
         {"a type with a blank",
-         [](SlipPrintCommandTest& t) { t.setCurrent("打印机类型", QStringLiteral("针式打印机_横向靠左进纸 ")); },
-         QStringLiteral("进帐单格式的打印机类型“针式打印机_横向靠左进纸 ”不能打印，请重新选择打印机类型！")},
-        {"no type", [](SlipPrintCommandTest& t) { t.setCurrent("打印机类型", QVariant()); },
-         QStringLiteral("进帐单格式没有打印机类型，请先选择打印机类型！")},
-        {"a column without a number",
-         [](SlipPrintCommandTest& t) { t.setCurrent("右联备注与左", QVariant()); },
-         QStringLiteral("模板中以下项目没有数值，无法打印：\n右联备注与左")},
+         QStringLiteral("进帐单格式的打印机类型“针式打印机_横向靠左进纸 ”不能打印，请重新选择打印机类型！"),
+         [this] { setCurrent("打印机类型", QStringLiteral("针式打印机_横向靠左进纸 ")); }},
+        {"no type", QStringLiteral("进帐单格式没有打印机类型，请先选择打印机类型！"),
+         [this] { setCurrent("打印机类型", QVariant()); }},
+        {"no template", QStringLiteral("没有选用进帐单格式，不能打印，请先选择进帐单！"), [this] { markNoneCurrent(); }, {},
+         false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.db().execute("DELETE FROM Reckoning");
-        SeedMotherTemplate(dir.db(), DepositSlipKind());
-        c.arrange(*this);
-        openWindow();
-        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
-        printers.setNextAnswerOk(device);
-        print();
-        EXPECT_EQ(dir.boxes.texts(), (QStringList{kQuestion, c.box}));
-        EXPECT_EQ(dir.boxes.shown().last().title, kBoxTitle);
-        EXPECT_TRUE(device->calls().isEmpty());
-        EXPECT_TRUE(logRows().isEmpty());
-    }
+    ExpectEachRefusedBeforeTheQuestion(dir.boxes, printers, kBoxTitle, printSteps(), cases);
 }
 
 // A field moved in the adjuster is found there at the next print.

@@ -16,8 +16,6 @@
 namespace endorsement_test {
 namespace {
 
-const QString kLeftType = QStringLiteral("激光打印机_纵向居中进纸");
-const QString kRightType = QStringLiteral("针式打印机_纵向靠左进纸");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // One row of the field table as the operator meets it.
@@ -157,10 +155,25 @@ TEST_F(AdjusterTest, EveryFieldByDoubleClickAndByTheList)
     EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
 }
 
-TEST_F(AdjusterTest, TheSideFollowsTheStoredPrinterType)
+// The guide lines and captions take the side the print measures from: the
+// left edge for the types the upright path prints, the right edge for the
+// laser types, whose print is turned, and for a type no path serves.
+TEST_F(AdjusterTest, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
 {
     struct Row { QString type; bool left; };
-    for (const Row& r : {Row{kRightType, false}, Row{kLeftType, true}, Row{QString(""), false}}) {
+    const Row rows[] = {
+        {QStringLiteral("针式打印机_横向靠左进纸"), true},
+        {QStringLiteral("针式打印机_纵向靠左进纸"), true},
+        {QStringLiteral("激光打印机_纵向居中进纸"), false},
+        {QStringLiteral("激光打印机_纵向靠左进纸"), false},
+        {QStringLiteral("激光打印机_纵向靠右进纸"), false},
+        {QStringLiteral("喷墨打印机_纵向居中进纸"), true},
+        {QStringLiteral("喷墨打印机_纵向靠左进纸"), true},
+        {QStringLiteral("喷墨打印机_纵向靠右进纸"), true},
+        {QStringLiteral("针式打印机_纵向靠左进纸 "), false},
+        {QString(""), false},
+    };
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.type.toStdString());
         setCurrentValue("打印机类型", r.type);
         openAdjuster();

@@ -52,6 +52,15 @@ protected:
     QList<QVariantMap> logRows() { return TableRows(dir.db(), "SELECT * FROM CheckBookInfo ORDER BY 序号"); }
     QStringList drawn() { return DrawnTexts(printed()); }
     void expectOnlyTheQuestion() { ExpectOnlyTheSaveQuestion(dir.boxes, kBoxTitle); }
+    PrintWindowSteps printSteps()
+    {
+        return {[this] {
+                    dir.db().execute("DELETE FROM CheckBook");
+                    SeedMotherTemplate(dir.db(), EndorsementKind());
+                },
+                [this] { openWindow(); }, [this] { fill(); }, [this] { print(); },
+                [this] { return int(logRows().size()); }};
+    }
     void expectRefusedBeforeTheQuestion(const QString& message, int dialogsBefore)
     {
         ASSERT_EQ(dir.boxes.shown().size(), 1) << dir.boxes.texts().join('|').toStdString();
@@ -175,7 +184,8 @@ TEST_F(PrintCommandTest, ANumberOfMoreThan28CharactersIsRefusedBeforeAnything)
 }
 
 // A printed date in figures must be a calendar date unless its boxes are all
-// empty; an unticked date is not printed and not checked.
+// empty; an unticked date is not printed and not checked. The box names the
+// endorsement date it means.
 TEST_F(PrintCommandTest, APrintedDateThatIsNoCalendarDateIsRefused)
 {
     struct Row {
@@ -218,7 +228,9 @@ TEST_F(PrintCommandTest, APrintedDateThatIsNoCalendarDateIsRefused)
         const int dialogs = printers.timesShown();
         print();
         if (c.refused)
-            expectRefusedBeforeTheQuestion(QStringLiteral("出票日期不是有效日期，请重输!"), dialogs);
+            expectRefusedBeforeTheQuestion(side == QLatin1String("1") ? QStringLiteral("左边背书日期不是有效日期，请重输!")
+                                                                     : QStringLiteral("右边背书日期不是有效日期，请重输!"),
+                                           dialogs);
         else
             expectOnlyTheQuestion();
         check("ChK_LeftDate")->setValue(1);
@@ -226,43 +238,37 @@ TEST_F(PrintCommandTest, APrintedDateThatIsNoCalendarDateIsRefused)
     }
 }
 
-// A template column the path reads without a number, a type no path serves or
-// no template at all: a box says so, no page is opened, nothing is logged.
-TEST_F(PrintCommandTest, WhatThePageCannotBePrintedFromIsToldBeforeThePageOpens)
+// Whatever the paper or the template cannot take is refused before the
+// question with a box naming it: a character the print's character set
+// lacks, the authority beyond twice the template's count per line, no
+// template, a printer type no path serves, a column without a number. No
+// printer dialog, no page, no row.
+TEST_F(PrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
-    struct Row {
-        const char* name;
-        const char* sql;
-        QString message;
+    const QString emoji = QStringLiteral("\U0001F600");
+    auto sql = [this](const char* statement) { return [this, statement] { dir.db().execute(statement); }; };
+    const std::vector<PrintRefusal> cases = {
+        {"an emoji in the right remark", QStringLiteral("右备注2中的“") + emoji + QStringLiteral("”不能打印，请重输!"),
+         {}, [&] { box("Txt_Backup22")->setText(QStringLiteral("转让") + emoji); }},
+        {"an emoji in the endorsee", QStringLiteral("左被背书人中的“") + emoji + QStringLiteral("”不能打印，请重输!"),
+         {}, [&] { box("Txt_Book1")->setText(QStringLiteral("甲公司") + emoji); }},
+        {"21 characters for two lines of 10", QStringLiteral("发证机关不能超过20个字符，请重输!"), {},
+         [this] { box("Txt_Auth")->setText(QStringLiteral("北京市公安局朝阳分局八里庄派出所户籍科窗口")); }},
+        {"the template's count per line sets the most", QStringLiteral("发证机关不能超过12个字符，请重输!"),
+         sql("UPDATE CheckBook SET 发证机关每行字数 = 6")},
+        {"a column without a number", QStringLiteral("模板中以下项目没有数值，无法打印：\n右备注2与左"),
+         sql("UPDATE CheckBook SET 右备注2与左 = NULL")},
+        {"a text in a column", QStringLiteral("模板中以下项目没有数值，无法打印：\n证件号码间距"),
+         sql("UPDATE CheckBook SET 证件号码间距 = 'abc'")},
+        {"no printer type", QStringLiteral("支票背书格式没有打印机类型，请先选择打印机类型！"),
+         sql("UPDATE CheckBook SET 打印机类型 = ''")},
+        {"a printer type of neither path",
+         QStringLiteral("支票背书格式的打印机类型“激光打印机”不能打印，请重新选择打印机类型！"),
+         sql("UPDATE CheckBook SET 打印机类型 = '激光打印机'")},
+        {"no template", QStringLiteral("没有选用支票背书格式，不能打印，请先选择支票背书！"),
+         sql("UPDATE CheckBook SET 状态 = '0'"), {}, false},
     };
-    const Row cases[] = {
-        {"a column without a number", "UPDATE CheckBook SET 右备注2与左 = NULL", QStringLiteral("右备注2与左")},
-        {"a text in a column", "UPDATE CheckBook SET 证件号码间距 = 'abc'", QStringLiteral("证件号码间距")},
-        {"no printer type", "UPDATE CheckBook SET 打印机类型 = ''",
-         QStringLiteral("支票背书格式没有打印机类型，请先选择打印机类型！")},
-        {"a printer type of neither path", "UPDATE CheckBook SET 打印机类型 = '激光打印机'",
-         QStringLiteral("支票背书格式的打印机类型“激光打印机”不能打印，请重新选择打印机类型！")},
-        {"no template", "UPDATE CheckBook SET 状态 = '0'",
-         QStringLiteral("没有选用支票背书格式，不能打印，请先选择支票背书！")},
-    };
-    for (const Row& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.db().execute("DELETE FROM CheckBook");
-        SeedMotherTemplate(dir.db(), EndorsementKind());
-        dir.db().execute(c.sql);
-        openWindow();
-        fill();
-        dir.boxes.clear();
-        print();
-        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
-        EXPECT_EQ(dir.boxes.shown()[0].text, kQuestion);
-        EXPECT_TRUE(dir.boxes.shown()[1].text.contains(c.message)) << dir.boxes.shown()[1].text.toStdString();
-        EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
-        ASSERT_NE(printed(), nullptr);
-        EXPECT_TRUE(printed()->calls().isEmpty());
-        EXPECT_TRUE(logRows().isEmpty());
-        window.reset();
-    }
+    ExpectEachRefusedBeforeTheQuestion(dir.boxes, printers, kBoxTitle, printSteps(), cases);
 }
 
 } // namespace

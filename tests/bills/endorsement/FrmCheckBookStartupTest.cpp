@@ -155,7 +155,7 @@ TEST_F(StartupTest, WithoutATemplateEveryActionIsHarmless)
 
     dir.boxes.clear();
     Click(button("Img_Print"));
-    EXPECT_EQ(dir.boxes.texts().value(0), QStringLiteral("是否保存记录"));
+    EXPECT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("没有选用支票背书格式，不能打印，请先选择支票背书！")});
 
     EXPECT_EQ(dir.db().query("SELECT * FROM CheckBook"), before);
     EXPECT_EQ(dir.db().query("SELECT count(*) FROM CheckBookInfo")[0][0].toInt(), 0);

@@ -153,8 +153,8 @@ TEST_F(VoucherStartup, WithoutATemplateInUseEveryActionIsHarmless)
     Type(box("Txt_up"), QStringLiteral("7"));
     ScriptedPrinterDialog printers;
     Click(button("Img_Print"));
-    EXPECT_EQ(dir.boxes.texts(), (QStringList{"是否保存记录", "没有选用凭证格式，不能打印，请先选择凭证格式！"}));
-    EXPECT_EQ(printers.lastRecording()->calls().size(), 0);
+    EXPECT_EQ(dir.boxes.texts(), QStringList{"没有选用凭证格式，不能打印，请先选择凭证格式！"});
+    EXPECT_EQ(printers.timesShown(), 0);
     EXPECT_EQ(dir.db().query("SELECT count(*) FROM TelCredenceInfo")[0][0].toInt(), 0);
     EXPECT_EQ(dir.db().query("SELECT * FROM TelCredence ORDER BY rowid"), before);
 

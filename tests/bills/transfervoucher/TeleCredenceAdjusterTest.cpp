@@ -6,7 +6,9 @@
 #include "TeleCredenceWindowFixture.h"
 
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
+#include "data/VbNumber.h"
 #include "platform/forms/Twips.h"
+#include "support/GuideSides.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 
@@ -127,6 +129,64 @@ TEST_F(VoucherAdjuster, GuideLinesFromThePayeesCornerOnEachSide)
     EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, 11895, 990), QLineF(7320, 990, 7320, 0)}));
     EXPECT_EQ(label("Lbl_left")->caption(), QStringLiteral("右边距"));
     EXPECT_EQ(label("Label6")->caption(), QStringLiteral("右边距"));
+}
+
+// The side the print measures from, for every type: the left edge for the
+// types the upright path prints (the two laser types fed at one side among
+// them), the right edge for those printed turned and for a type no path
+// serves; the whole offset's lines on the window follow the same side.
+TEST_F(VoucherAdjuster, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
+{
+    openAdjuster();
+    const VbPictureBox* pic = window->picTelCredence();
+    const double pl = pic->leftTwips(), pt = pic->topTwips(), pr = pl + pic->widthTwips();
+    for (const GuideSideCase& r : SidesWithUprightLasers()) {
+        SCOPED_TRACE(r.printerType);
+        setStored("打印机类型", QString::fromUtf8(r.printerType));
+        doubleClick(box("Txt_PayeeFullName"));
+        const double edge = r.left ? 0 : 11895;
+        EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, edge, 990), QLineF(7320, 990, 7320, 0)}));
+        EXPECT_EQ(label("Lbl_left")->caption(), r.left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
+        EXPECT_EQ(label("Label6")->caption(), r.left ? QStringLiteral("与左") : QStringLiteral("右边距"));
+
+        QTest::mouseClick(window->picTelCredence(), Qt::LeftButton, {}, QPoint(3, 3)); // clears the window's lines
+        Pick(combo("Cmb_Position"), QStringLiteral("电/信汇整体位置调整"));
+        const QList<QLineF> whole =
+            r.left ? QList<QLineF>{QLineF(pl, pt, pl, 0), QLineF(pl, pt, 0, pt)}
+                   : QList<QLineF>{QLineF(pr, pt, PixelsToTwips(window->width()), pt), QLineF(pr, pt, pr, 0)};
+        EXPECT_EQ(window->lines(), whole);
+    }
+    EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+}
+
+// The two laser types fed at one side print upright from the left edge: the
+// adjuster says "左边距", and a larger value prints the field further right.
+TEST_F(VoucherAdjuster, OnTheUprightLaserTypesALargerLeftMarginPrintsFurtherRight)
+{
+    for (const QString type : {QStringLiteral("激光打印机_纵向靠左进纸"), QStringLiteral("激光打印机_纵向靠右进纸")}) {
+        SCOPED_TRACE(type.toStdString());
+        setStored("打印机类型", type);
+        setStored("整体与左", 0);
+        openAdjuster();
+        Type(combo("Cmb_CheckTakerFullName"), QStringLiteral("上海浦江机电设备有限公司"));
+        doubleClick(box("Txt_PayeeFullName"));
+        EXPECT_EQ(label("Lbl_left")->caption(), QStringLiteral("左边距"));
+        ScriptedPrinterDialog printers;
+        auto payeeX = [&] {
+            dir.boxes.setNextAnswer(MsgResult::Cancel);
+            Click(button("Img_Print"));
+            RecordingPrintDevice* device = printers.lastRecording();
+            EXPECT_NE(device, nullptr);
+            for (const PrintCall& o : device ? device->textOuts() : QList<PrintCall>())
+                if (o.drawnText == QStringLiteral("上海浦江机电设备有限公司"))
+                    return o.x;
+            return -1;
+        };
+        const int before = payeeX();
+        Paste(box("Txt_Left"), NumberText(storedValue("收款人全称与左").toDouble() + 10));
+        EXPECT_EQ(payeeX(), before + 10 * 20); // 600 dots per inch: 20 a unit
+        window.reset();
+    }
 }
 
 // The money-input control's click selects the amount in figures; loading

@@ -1,7 +1,7 @@
-// The transfer-voucher window's print command: the amount gate before the
-// question, the printer dialog, the path the stored printer type chooses,
-// the checks before the page, and the TelCredenceInfo row that only a
-// finished print writes.
+// The transfer-voucher window's print command: the checks before the
+// question (amount, texts the paper cannot show, the template), the printer
+// dialog, the path the stored printer type chooses, and the TelCredenceInfo
+// row that only a finished print writes.
 #include "TeleCredenceWindowFixture.h"
 
 #include "bills/transfervoucher/TeleCredencePrintCommand.h"
@@ -54,6 +54,15 @@ protected:
 
     void print() { Click(button("Img_Print")); }
     RecordingPrintDevice* printed() { return printers.lastRecording(); }
+    PrintWindowSteps printSteps()
+    {
+        return {[this] {
+                    dir.db().execute("DELETE FROM TelCredence");
+                    SeedTeleCredenceTemplates(dir.db());
+                },
+                [this] { openWindow(); }, [this] { fill(); }, [this] { print(); },
+                [this] { return int(logRows().size()); }};
+    }
 
     QList<QVariantMap> logRows()
     {
@@ -197,40 +206,37 @@ TEST_F(VoucherPrintCommand, ARefusedAmountStopsThePrintBeforeTheQuestion)
     }
 }
 
-// Any stored type but the eight is told in a box: no page, no row.
-TEST_F(VoucherPrintCommand, ATypeNoPathServesIsToldAndNothingPrints)
+// Whatever the paper or the template cannot take is refused before the
+// question with a box naming it: a character the print's character set
+// lacks, a two-line field beyond twice the template's count per line, no
+// template, a printer type no path serves, a column without a number. No
+// printer dialog, no page, no row.
+TEST_F(VoucherPrintCommand, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
-    openWindow();
-    fill();
-    const struct {
-        const char* type;
-        const char* message;
-    } cases[] = {
-        {"", "凭证格式没有打印机类型，请先选择打印机类型！"},
-        {"EPSON LQ1600K", "凭证格式的打印机类型“EPSON LQ1600K”不能打印，请重新选择打印机类型！"},
+    const QString emoji = QStringLiteral("\U0001F600");
+    auto sql = [this](const char* statement) { return [this, statement] { dir.db().execute(statement); }; };
+    const std::vector<PrintRefusal> cases = {
+        {"an emoji in the payee's name", QStringLiteral("收款人全称中的“") + emoji + QStringLiteral("”不能打印，请重输!"),
+         {}, [&] { combo("Cmb_CheckTakerFullName")->setText(QStringLiteral("上海浦江") + emoji); }},
+        {"an emoji in the purpose", QStringLiteral("附加信息及用途中的“") + emoji + QStringLiteral("”不能打印，请重输!"),
+         {}, [&] { combo("Cmb_Purpose")->setText(QStringLiteral("设备款") + emoji); }},
+        {"a payee of 200 characters for two lines of 20", QStringLiteral("收款人全称不能超过40个字符，请重输!"), {},
+         [this] { combo("Cmb_CheckTakerFullName")->setText(QString(200, QChar(0x7532))); }},
+        {"a county of 17 characters for two lines of 8", QStringLiteral("汇出地点县不能超过16个字符，请重输!"), {},
+         [this] { box("Txt_City")->setText(QString(17, QChar(0x4E59))); }},
+        {"the template's count per line sets the most", QStringLiteral("汇入银行名称不能超过10个字符，请重输!"),
+         sql("UPDATE TelCredence SET 汇入银行名称每行字数 = 5")},
+        {"a column without a number", QStringLiteral("模板中以下项目没有数值，无法打印：\n汇入地点县字体大小"),
+         sql("UPDATE TelCredence SET 汇入地点县字体大小 = NULL")},
+        {"no printer type", QStringLiteral("凭证格式没有打印机类型，请先选择打印机类型！"),
+         sql("UPDATE TelCredence SET 打印机类型 = ''")},
+        {"a printer type of neither path",
+         QStringLiteral("凭证格式的打印机类型“EPSON LQ1600K”不能打印，请重新选择打印机类型！"),
+         sql("UPDATE TelCredence SET 打印机类型 = 'EPSON LQ1600K'")},
+        {"no template", QStringLiteral("没有选用凭证格式，不能打印，请先选择凭证格式！"),
+         sql("UPDATE TelCredence SET 状态 = '0'"), {}, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        dir.db().execute("UPDATE TelCredence SET 打印机类型 = ?", {QString::fromUtf8(c.type)});
-        dir.boxes.clear();
-        print();
-        EXPECT_EQ(dir.boxes.texts(), (QStringList{kQuestion, QString::fromUtf8(c.message)}));
-        EXPECT_TRUE(printed()->calls().isEmpty());
-        EXPECT_TRUE(logRows().isEmpty());
-    }
-}
-
-TEST_F(VoucherPrintCommand, AColumnWithoutANumberIsToldBeforeThePage)
-{
-    dir.db().execute("UPDATE TelCredence SET 汇入地点县字体大小 = NULL");
-    openWindow();
-    fill();
-    print();
-    ASSERT_EQ(dir.boxes.texts().size(), 2);
-    EXPECT_TRUE(dir.boxes.texts().last().contains(QStringLiteral("汇入地点县字体大小")))
-        << dir.boxes.texts().last().toStdString();
-    EXPECT_TRUE(printed()->calls().isEmpty());
-    EXPECT_TRUE(logRows().isEmpty());
+    ExpectEachRefusedBeforeTheQuestion(dir.boxes, printers, kBoxTitle, printSteps(), cases);
 }
 
 // The four types that reached no path before print: the laser ones upright,

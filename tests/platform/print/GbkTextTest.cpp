@@ -19,6 +19,17 @@ TEST(GbkText, CharacterOutsideGbkBecomesQuestionMark)
     EXPECT_EQ(ToGbk(QStringLiteral("a\U0001F600b")), QByteArray("a?b"));
 }
 
+TEST(GbkText, TheFirstCharacterOutsideGbkIsFoundWhole)
+{
+    EXPECT_EQ(FirstCharacterOutsideGbk(QStringLiteral("中国建设银行*现金支票 ￥1,234.50 №℃…")), QString());
+    EXPECT_EQ(FirstCharacterOutsideGbk(QString()), QString());
+    // A question mark of its own is no lost character.
+    EXPECT_EQ(FirstCharacterOutsideGbk(QStringLiteral("甲?")), QString());
+    EXPECT_EQ(FirstCharacterOutsideGbk(QStringLiteral("甲\U0001F600乙\u00A5")), QStringLiteral("\U0001F600"));
+    EXPECT_EQ(FirstCharacterOutsideGbk(QStringLiteral("12\u00A53")), QStringLiteral("\u00A5")); // ¥, not ￥
+    EXPECT_EQ(FirstCharacterOutsideGbk(QStringLiteral("甲\u200B乙")), QStringLiteral("\u200B"));
+}
+
 TEST(GbkText, RoundTrip)
 {
     const QString text = QStringLiteral("中国建设银行*现金支票 ￥1,234.50");
