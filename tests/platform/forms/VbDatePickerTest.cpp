@@ -1,4 +1,5 @@
 #include "FormsTestUtil.h"
+#include "support/CalendarNames.h"
 #include "platform/forms/VbDatePicker.h"
 #include "platform/forms/VbForm.h"
 #include "platform/services/Clock.h"
@@ -102,6 +103,22 @@ TEST_F(DatePickerTest, MovingThroughTheDropDownCalendarRaisesChangePerDate)
     EXPECT_EQ(picker->value(), QDate(2024, 3, 13));
     EXPECT_EQ(seen, (QList<QDate>{QDate(2024, 3, 6), QDate(2024, 3, 13)}));
     EXPECT_FALSE(calendar->window()->isVisible());
+}
+
+// The calendar that drops down names months and weekdays in Chinese on a
+// desktop of another language, the week starting on Sunday.
+TEST_F(DatePickerTest, TheDropDownCalendarSpeaksChineseOnAnyDesktop)
+{
+    ASSERT_FALSE(SystemIsChinese()) << "meant for a desktop that is not Chinese (ctest sets LC_ALL=C.UTF-8)";
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    const CalendarNames shown = ShownNames(calendar);
+    EXPECT_EQ(shown.month, QStringLiteral("三月"));
+    EXPECT_EQ(shown.weekdays, ChineseWeekdays());
+    picker->setValue(QDate(2024, 12, 24));
+    EXPECT_EQ(ShownNames(calendar).month, QStringLiteral("十二月"));
+    EXPECT_EQ(picker->text(), QStringLiteral("2024-12-24"));
 }
 
 TEST_F(DatePickerTest, TabLeavesThePickerFromAnySection)
