@@ -192,10 +192,11 @@ WindowTimes QueryInWindow(const Filter& f)
     // The grid's steps of a query in a window just opened, from records that
     // are ready: laid out for the kind, given the records, its first screen
     // painted.
+    const RecordKind& cheques = *FindRecordKind(QStringLiteral("支票"));
     const std::shared_ptr<QueryResult> records = QueryResult::Run(
-        *FindRecordKind(QStringLiteral("支票")),
-        BuildQueryFilter({.date = true, .firstDate = f.first, .lastDate = f.last, .byOperator = !f.op.isEmpty(),
-                          .operatorText = f.op}));
+        cheques, BuildQueryFilter({.date = true, .firstDate = f.first, .lastDate = f.last, .byOperator = !f.op.isEmpty(),
+                                   .operatorText = f.op},
+                                  cheques));
     FrmQuery fresh;
     ShowExposed(fresh);
     VbFlexGrid* grid = fresh.control<VbFlexGrid>("MSFlexGrid_Result");

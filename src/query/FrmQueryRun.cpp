@@ -47,7 +47,6 @@ void FrmQuery::CmdQuery_Click()
     MSFlexGrid_Result->clear();
     resultCount_ = 0;
     amountCents_ = 0;
-    const QueryFilter filter = BuildQueryFilter(inputs());
 
     const QString kindName = Cmb_BillName->text();
     if (kindName.isEmpty()) {
@@ -64,6 +63,7 @@ void FrmQuery::CmdQuery_Click()
     // A refused statement leaves the kind's header above blank rows, both
     // boxes empty and no result.
     result_.reset();
+    const QueryFilter filter = BuildQueryFilter(inputs(), *kind);
     if (!filter.error.isEmpty()) {
         ShowQueryError(filter.error);
         return;

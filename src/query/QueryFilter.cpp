@@ -11,19 +11,34 @@ QString DateKey(const QDate& date)
         + PadTwoDigits(QString::number(date.day()));
 }
 
-QueryFilter BuildQueryFilter(const QueryInputs& in)
+QueryFilter BuildQueryFilter(const QueryInputs& in, const RecordKind& kind)
 {
     QueryFilter filter;
     QStringList conditions;
+    const auto refuse = [&](const QString& reason) {
+        if (filter.error.isEmpty())
+            filter.error = reason;
+    };
+    // Each condition is "<column> <comparison>"; a column the kind lacks refuses the filter.
+    const auto hasColumn = [&](const char* condition) {
+        const QString column = QString::fromUtf8(condition).section(QLatin1Char(' '), 0, 0);
+        if (kind.columns.contains(column))
+            return true;
+        refuse(QStringLiteral("%1记录没有%2一项").arg(kind.name, column));
+        return false;
+    };
     const auto add = [&](const char* condition, const QVariant& value) {
+        if (!hasColumn(condition))
+            return;
         conditions << QString::fromUtf8(condition);
         filter.params << value;
     };
     const auto addAmount = [&](const char* condition, const QString& text) {
+        if (!hasColumn(condition))
+            return;
         const auto amount = ParseNumber(text);
         if (!amount) {
-            if (filter.error.isEmpty())
-                filter.error = QStringLiteral("金额不是数字：") + text;
+            refuse(QStringLiteral("金额不是数字：") + text);
             return;
         }
         add(condition, *amount);

@@ -10,7 +10,11 @@
 //   4 金额 >= lowest amount                   8 号码 <= highest number
 //
 // Dates and numbers compare as texts ("9" sorts after "10"); an amount must
-// pass the number test and is bound as a number.
+// pass the number test and is bound as a number. A condition on a column the
+// kind's records lack (the endorsement has neither 金额 nor 号码) makes the
+// filter unusable.
+#include "query/RecordKind.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -34,10 +38,12 @@ struct QueryInputs {
 struct QueryFilter {
     QString where;       // empty, or "where " and the conditions joined by " and "
     QVariantList params; // one per '?' marker, in order
-    QString error;       // not empty: the filter cannot be used (an amount that is no number)
+    QString error;       // not empty: the filter cannot be used (a column the kind lacks,
+                         // an amount that is no number); the first such condition's reason
 };
 
-QueryFilter BuildQueryFilter(const QueryInputs& inputs);
+// The filter over the records of `kind`.
+QueryFilter BuildQueryFilter(const QueryInputs& inputs, const RecordKind& kind);
 
 // A date as its eight-character key: the year's digits, then month and day
 // with a "0" in front of a single digit (5 November 2024 -> "20241105").

@@ -8,7 +8,6 @@
 
 #include <QCalendarWidget>
 #include <QFont>
-#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -55,8 +54,6 @@ frmCalender::frmCalender(QWidget* parent)
     m_monthView = new QCalendarWidget(this);
     m_monthView->setObjectName(QStringLiteral("MonthView1"));
     m_monthView->setGeometry(TwipsRect(480, 360, 4065, 2370));
-    // Month and weekday names in Chinese, as the rest of the window.
-    m_monthView->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     m_monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView->setDateRange(EarliestDate(), LatestDate());
     FitFontToSize(m_monthView);

@@ -3,6 +3,9 @@
 #include "support/QtPrinters.h"
 #include "support/TempProgramDir.h"
 #include "WindowDriver.h"
+#include "support/GridGrabs.h"
+
+#include <QScrollBar>
 
 namespace {
 
@@ -208,6 +211,23 @@ TEST_F(AccountWindowTest, AnAccountWithAHyphenSavedAgainIsAChange)
     ClickButton(*window, QStringLiteral("Command1"));
     EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("是否修改100-200这条记录？"), QStringLiteral("数据保存成功！")}));
     EXPECT_EQ(stored().size(), 1);
+}
+
+TEST_F(AccountWindowTest, TheHeaderRowStaysWhileTheListScrollsToItsEnd)
+{
+    for (int i = 0; i < 60; ++i)
+        insert({QStringLiteral("6222-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("工商银行"),
+                QStringLiteral("深圳市前海微众创新科技股份有限公司%1").arg(i), QStringLiteral("微众"), QString(),
+                QStringLiteral("深圳"), QString()});
+    open();
+    VbFlexGrid* grid = window->grid();
+    grid->setFocus();
+    const QRect corner = grid->cellRect(0, 0);
+    const QImage header = GrabHeaderRow(grid, corner);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->row(), 60);
+    ASSERT_GT(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(GrabHeaderRow(grid, corner), header);
 }
 
 } // namespace

@@ -279,6 +279,59 @@ TEST_F(QueryRun, AnAmountThatIsNoNumberIsRefusedBeforeTheDatabase)
     EXPECT_EQ(records(), QStringLiteral("5"));
 }
 
+// A ticked condition on a column the kind's records lack is refused in the
+// window's own words, as typed by the operator: the amount or number first,
+// then the kind.
+TEST_F(QueryRun, AConditionOnAColumnTheKindLacksIsRefusedInChinese)
+{
+    struct Case {
+        const char* name;
+        QStringList amounts; // lowest, highest
+        QStringList numbers;
+        QString message;
+    };
+    const QString noAmount = QStringLiteral("查询错误：支票背书记录没有金额一项");
+    const QString noNumber = QStringLiteral("查询错误：支票背书记录没有号码一项");
+    const QList<Case> cases = {
+        {"lowest amount", {"100", ""}, {}, noAmount},
+        {"highest amount", {"", "100"}, {}, noAmount},
+        {"an amount that is no number", {"12a", ""}, {}, noAmount},
+        {"lowest number", {}, {"10", ""}, noNumber},
+        {"highest number", {}, {"", "10"}, noNumber},
+        {"amount and number: the amount's column first", {"1", "2"}, {"10", "20"}, noAmount},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setKind(kCheque);
+        apply({});
+        if (!c.amounts.isEmpty()) {
+            retype(box("Txt_Money1")->editWidget(), c.amounts[0]);
+            retype(box("Txt_Money2")->editWidget(), c.amounts[1]);
+            tick("Chk_Money");
+        }
+        if (!c.numbers.isEmpty()) {
+            retype(box("Txt_Code1")->editWidget(), c.numbers[0]);
+            retype(box("Txt_Code2")->editWidget(), c.numbers[1]);
+            tick("Chk_Code");
+        }
+        setKind(kEndorsement);
+        ASSERT_FALSE(box("Txt_Money1")->isEnabled());
+        dir.boxes.clear();
+        query();
+        expectRefused(kEndorsement, c.message);
+        EXPECT_EQ(dir.boxes.texts(), QStringList{c.message});
+    }
+
+    // Ticked with both boxes empty, the amount admits no condition.
+    setKind(kCheque);
+    apply({.amounts = Range{"", ""}});
+    setKind(kEndorsement);
+    query();
+    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+    EXPECT_EQ(records(), QStringLiteral("5"));
+}
+
 TEST_F(QueryRun, AMissingTableIsARefusedStatement)
 {
     dir.db().execute("DROP TABLE TelCredenceInfo");

@@ -53,10 +53,10 @@ TEST_F(QueryWindowTest, EveryFilterOfEveryKindSearchesAnIndex)
     };
     for (const RecordKind& kind : RecordKinds()) {
         for (const IndexCase& c : cases) {
-            if (!kind.hasAmount && QString::fromUtf8(c.searched).contains(QStringLiteral("号码")))
+            if (!kind.columns.contains(QStringLiteral("号码")) && QString::fromUtf8(c.searched).contains(QStringLiteral("号码")))
                 continue; // the endorsement has no numbers
             SCOPED_TRACE(kind.name.toStdString() + " " + c.name);
-            const QueryFilter filter = BuildQueryFilter(c.inputs);
+            const QueryFilter filter = BuildQueryFilter(c.inputs, kind);
             StatementLog log(dir.db().handle());
             ASSERT_NE(QueryResult::Run(kind, filter), nullptr);
             QStringList filtered;

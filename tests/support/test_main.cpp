@@ -1,3 +1,5 @@
+#include "platform/services/QtTranslation.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's locale, as the program sets it at start-up.
+    UseChineseLocale();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/Clock.h"
+#include "support/CalendarNames.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,17 @@ TEST_F(CalenderWindow, EveryWeekdayAndWeekIsInsideTheWindowAtItsDesignSize)
             }
         }
     }
+}
+
+TEST_F(CalenderWindow, NamesMonthsAndWeekdaysInChineseOnAnyDesktop)
+{
+    ASSERT_FALSE(SystemIsChinese()) << "meant for a desktop that is not Chinese (ctest sets LC_ALL=C.UTF-8)";
+    frmCalender window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const CalendarNames shown = ShownNames(window.MonthView1());
+    EXPECT_EQ(shown.month, QStringLiteral("十一月"));
+    EXPECT_EQ(shown.weekdays, ChineseWeekdays());
 }
 
 TEST_F(CalenderWindow, OpensOnTodayWithItsLunarDate)

@@ -7,6 +7,14 @@
 // that range, or an invalid one, is refused by setValue and changes nothing.
 // The mouse wheel does not change the date. Tab leaves the picker (the arrow
 // keys move between year, month and day).
+//
+// A typed day the month lacks (30 February, 31 April, 29 February of a
+// common year) never becomes another date: the key is refused and the
+// picker shows the date it holds again, its day selected. A lone 3 typed
+// into February's day waits for a second digit, as a lone 1, 2 or 3 does in
+// other months; leaving the picker then takes it as the 3rd. A typed year or
+// month that leaves the day beyond the new month's end gives that month's
+// last day.
 #include "platform/forms/VbControl.h"
 
 #include <QDate>
@@ -29,6 +37,11 @@ signals:
     void Change();
 
 protected:
+    QValidator::State validate(QString& input, int& position) const override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    mutable bool refusedDay_ = false; // set by validate while a key is handled
 };

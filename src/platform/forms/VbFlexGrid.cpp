@@ -127,8 +127,14 @@ void VbFlexGrid::clear()
 }
 
 // --- geometry ---------------------------------------------------------------
+//
+// The vertical scroll value counts the body rows scrolled away above the first
+// one shown under the fixed row; the horizontal one counts the pixels of the
+// scrolling columns hidden behind the fixed columns.
 
 int VbFlexGrid::visibleRows() const { return std::max(1, viewport()->height() / std::max(rowHeight_, 1)); }
+
+int VbFlexGrid::visibleBodyRows() const { return std::max(1, visibleRows() - fixedRows()); }
 
 int VbFlexGrid::colLeft(int col) const
 {
@@ -138,50 +144,73 @@ int VbFlexGrid::colLeft(int col) const
     return x;
 }
 
+// Where a row starts in the viewport (outside it when scrolled away).
+int VbFlexGrid::rowTop(int row) const
+{
+    const int shown = row < fixedRows() ? row : row - verticalScrollBar()->value();
+    return shown * rowHeight_;
+}
+
+// Where a column starts in the viewport.
+int VbFlexGrid::colX(int col) const
+{
+    return col < fixedCols_ ? colLeft(col) : colLeft(col) - horizontalScrollBar()->value();
+}
+
 int VbFlexGrid::rowAt(int y) const
 {
     if (y < 0)
         return -1;
-    const int row = verticalScrollBar()->value() + y / std::max(rowHeight_, 1);
+    const int line = y / std::max(rowHeight_, 1);
+    const int row = line < fixedRows() ? line : line + verticalScrollBar()->value();
     return row < rows() ? row : -1;
 }
 
 int VbFlexGrid::colAt(int x) const
 {
-    int left = -horizontalScrollBar()->value();
-    for (int c = 0; c < cols(); ++c) {
+    if (x < 0)
+        return -1;
+    const bool inFixed = x < fixedWidth();
+    for (int c = inFixed ? 0 : fixedCols_; c < (inFixed ? fixedCols_ : cols()); ++c) {
+        const int left = colX(c);
         if (x >= left && x < left + colWidth_[c])
             return c;
-        left += colWidth_[c];
     }
     return -1;
 }
 
 void VbFlexGrid::updateScrollBars()
 {
-    const int shown = visibleRows();
-    verticalScrollBar()->setPageStep(shown);
-    verticalScrollBar()->setRange(0, std::max(0, rows() - shown));
-    const int width = colLeft(cols());
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+    verticalScrollBar()->setPageStep(visibleBodyRows());
+    verticalScrollBar()->setRange(0, std::max(0, rows() - visibleRows()));
+    const int scrolling = std::max(0, viewport()->width() - fixedWidth());
+    horizontalScrollBar()->setPageStep(scrolling);
+    horizontalScrollBar()->setRange(0, std::max(0, colLeft(cols()) - fixedWidth() - scrolling));
 }
 
+// A fixed row or column is always in view; a body row or scrolling column is
+// brought beside them.
 void VbFlexGrid::ensureVisible(int row, int col)
 {
     updateScrollBars();
-    QScrollBar* vertical = verticalScrollBar();
-    if (row < vertical->value())
-        vertical->setValue(row);
-    else if (row >= vertical->value() + visibleRows())
-        vertical->setValue(row - visibleRows() + 1);
-    QScrollBar* horizontal = horizontalScrollBar();
-    const int left = colLeft(col);
-    const int right = left + colWidth_.value(col, 0);
-    if (left < horizontal->value())
-        horizontal->setValue(left);
-    else if (right > horizontal->value() + viewport()->width())
-        horizontal->setValue(std::min(left, right - viewport()->width()));
+    if (row >= fixedRows()) {
+        QScrollBar* vertical = verticalScrollBar();
+        const int body = row - fixedRows();
+        if (body < vertical->value())
+            vertical->setValue(body);
+        else if (body >= vertical->value() + visibleBodyRows())
+            vertical->setValue(body - visibleBodyRows() + 1);
+    }
+    if (col >= fixedCols_ && col < cols()) {
+        QScrollBar* horizontal = horizontalScrollBar();
+        const int scrolling = std::max(0, viewport()->width() - fixedWidth());
+        const int left = colLeft(col) - fixedWidth();
+        const int right = left + colWidth_[col];
+        if (left < horizontal->value())
+            horizontal->setValue(left);
+        else if (right > horizontal->value() + scrolling)
+            horizontal->setValue(std::min(left, right - scrolling));
+    }
 }
 
 QRect VbFlexGrid::cellRect(int row, int col)
@@ -189,8 +218,7 @@ QRect VbFlexGrid::cellRect(int row, int col)
     if (row < 0 || row >= rows() || col < 0 || col >= cols())
         return {};
     ensureVisible(row, col);
-    return QRect(colLeft(col) - horizontalScrollBar()->value(),
-                 (row - verticalScrollBar()->value()) * rowHeight_, colWidth_[col], rowHeight_);
+    return QRect(colX(col), rowTop(row), colWidth_[col], rowHeight_);
 }
 
 void VbFlexGrid::resizeEvent(QResizeEvent* event)
@@ -203,6 +231,9 @@ void VbFlexGrid::scrollContentsBy(int, int) { viewport()->update(); }
 
 // --- drawing and keys ---------------------------------------------------------
 
+// The fixed row first, then the body rows from the scroll position down to the
+// bottom of the area; in each row the scrolling cells, kept to the right of the
+// fixed columns, then the fixed cells. Only what lies in the area is drawn.
 void VbFlexGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -214,40 +245,54 @@ void VbFlexGrid::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const QFontMetrics metrics(font());
+    const int fixedCols = std::min(fixedCols_, cols());
+    const int fixedRight = fixedWidth();
+    const QRect scrolling(fixedRight, 0, std::max(0, viewport()->width() - fixedRight), viewport()->height());
 
-    int y = 0;
-    for (int r = verticalScrollBar()->value(); r < rows() && y < area.bottom() + 1; ++r, y += rowHeight_) {
-        if (y + rowHeight_ <= area.top())
-            continue;
-        const bool current = hasCurrent_ && r == row_;
-        int x = -horizontalScrollBar()->value();
-        for (int c = 0; c < cols() && x <= area.right(); ++c) {
-            const int width = colWidth_[c];
-            const QRect cell(x, y, width, rowHeight_);
-            x += width;
-            if (width <= 0 || cell.right() < area.left())
-                continue;
-            const bool fixed = isFixed(r, c);
-            QColor text = colours.color(QPalette::Text);
-            if (fixed) {
-                painter.fillRect(cell, colours.button());
-                text = colours.color(QPalette::ButtonText);
-            } else if (current) {
-                painter.fillRect(cell, colours.highlight());
-                text = colours.color(QPalette::HighlightedText);
-            }
-            painter.setPen(gridColour);
-            painter.drawLine(cell.topRight(), cell.bottomRight());
-            painter.drawLine(cell.bottomLeft(), cell.bottomRight());
-            QString shown = textMatrix(r, c);
-            if (shown.isEmpty())
-                continue;
-            shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-            const QRect textRect = cell.adjusted(margin, 0, -margin - 1, -1);
-            painter.setPen(text);
-            painter.drawText(textRect, int(colAlignment(c)) | Qt::TextSingleLine,
-                             metrics.elidedText(shown, Qt::ElideRight, textRect.width()));
+    const auto paintCell = [&](int r, int c, const QRect& cell) {
+        QColor text = colours.color(QPalette::Text);
+        if (isFixed(r, c)) {
+            painter.fillRect(cell, colours.button());
+            text = colours.color(QPalette::ButtonText);
+        } else if (hasCurrent_ && r == row_) {
+            painter.fillRect(cell, colours.highlight());
+            text = colours.color(QPalette::HighlightedText);
         }
+        painter.setPen(gridColour);
+        painter.drawLine(cell.topRight(), cell.bottomRight());
+        painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+        QString shown = textMatrix(r, c);
+        if (shown.isEmpty())
+            return;
+        shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QRect textRect = cell.adjusted(margin, 0, -margin - 1, -1);
+        painter.setPen(text);
+        painter.drawText(textRect, int(colAlignment(c)) | Qt::TextSingleLine,
+                         metrics.elidedText(shown, Qt::ElideRight, textRect.width()));
+    };
+    // Columns first .. last - 1 of row r, the first starting at x.
+    const auto paintColumns = [&](int r, int y, int first, int last, int x, int leftLimit) {
+        for (int c = first; c < last && x <= area.right(); ++c) {
+            const QRect cell(x, y, colWidth_[c], rowHeight_);
+            x += colWidth_[c];
+            if (cell.width() > 0 && cell.right() >= std::max(area.left(), leftLimit))
+                paintCell(r, c, cell);
+        }
+    };
+    const auto paintRow = [&](int r, int y) {
+        painter.save();
+        painter.setClipRect(scrolling);
+        paintColumns(r, y, fixedCols, cols(), colX(fixedCols), fixedRight);
+        painter.restore();
+        paintColumns(r, y, 0, fixedCols, 0, 0);
+    };
+
+    for (int r = 0; r < fixedRows(); ++r)
+        paintRow(r, rowTop(r));
+    int y = fixedRows() * rowHeight_;
+    for (int r = fixedRows() + verticalScrollBar()->value(); r < rows() && y <= area.bottom(); ++r, y += rowHeight_) {
+        if (y + rowHeight_ > area.top())
+            paintRow(r, y);
     }
 }
 
@@ -269,7 +314,14 @@ void VbFlexGrid::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (row >= 0 && col >= 0)
+    if (row >= 0 && col >= 0) {
+        // A key that reaches the fixed row or a fixed column brings the body
+        // back to its start in that direction (Home shows the first rows).
+        if (row < fixedRows())
+            verticalScrollBar()->setValue(0);
+        if (col < fixedCols_)
+            horizontalScrollBar()->setValue(0);
         moveCurrent(row, col);
+    }
     event->accept();
 }

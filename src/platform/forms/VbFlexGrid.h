@@ -5,6 +5,11 @@
 // the header as well. A click raises Click once the current row follows it.
 // The current row is shown selected; the arrow and page keys move it.
 //
+// The fixed row and the fixed columns stay in place: the body scrolls beneath
+// the header row and beside the fixed columns, which scroll along with it only
+// in the other direction (the header row sideways, the fixed columns up and
+// down).
+//
 // The grid draws only the rows in view (rows are of one height, scrolled a
 // row at a time), so its cost does not grow with the number of rows.
 // Row-source mode, for long results: setRowSource sets the row count once (the
@@ -19,6 +24,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 class VbFlexGrid : public QAbstractScrollArea, public VbControl {
@@ -57,7 +63,8 @@ public:
     void clear();
 
     // Scrolls the cell into view and gives its rectangle in the viewport
-    // (an empty one outside the grid).
+    // (an empty one outside the grid). A cell of the fixed row or a fixed
+    // column is always in view.
     QRect cellRect(int row, int col);
 
 signals:
@@ -74,7 +81,12 @@ private:
     void changed();
     void updateScrollBars();
     int visibleRows() const;
+    int visibleBodyRows() const;
+    int fixedRows() const { return std::min(rows(), 1); }
+    int fixedWidth() const { return colLeft(std::min(fixedCols_, cols())); }
     int colLeft(int col) const;
+    int rowTop(int row) const;
+    int colX(int col) const;
     int rowAt(int y) const;
     int colAt(int x) const;
     void ensureVisible(int row, int col);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -10,8 +11,11 @@ namespace {
 std::unique_ptr<QTranslator> g_translator;
 } // namespace
 
+void UseChineseLocale() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
+
 bool InstallQtTranslation()
 {
+    UseChineseLocale();
     if (g_translator)
         return true;
     auto translator = std::make_unique<QTranslator>();

@@ -1,10 +1,17 @@
 #pragma once
-// Qt's own texts (the standard printer, page and file dialogs and their
-// buttons) in Chinese, from the translation the system ships for Qt. The
-// program's own texts are Chinese already and take no translation.
+// Qt in Chinese. Qt's own texts (the standard printer, page and file dialogs
+// and their buttons) come from the translation the system ships for Qt; the
+// program's own texts are Chinese already and take no translation. The
+// locale is Chinese (China) whatever the desktop's language, so month and
+// weekday names (the date pickers' calendars, the calendar window) and the
+// first day of the week read as on a Chinese desktop. The program's own
+// numbers (amounts, placements, stored values) never go through a locale.
 
-// Installs the translation into the running application once; false when it
-// is not on this machine (the dialogs then keep Qt's English texts).
+// Makes Chinese (China) the program's locale.
+void UseChineseLocale();
+// Makes the locale Chinese and installs the translation into the running
+// application once; false when the translation is not on this machine (the
+// dialogs then keep Qt's English texts).
 bool InstallQtTranslation();
-// Takes it out again (tests that must see Qt's own texts).
+// Takes the translation out again (tests that must see Qt's own texts).
 void RemoveQtTranslation();

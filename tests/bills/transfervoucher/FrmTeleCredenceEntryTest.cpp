@@ -162,6 +162,25 @@ TEST_F(VoucherEntry, DateCaptionsInFiguresOrCapitals)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
+// Typing 30 into February's day keeps the date and its captions; 29 is taken.
+TEST_F(VoucherEntry, ATypedDayFebruaryLacksKeepsTheDate)
+{
+    open();
+    picker()->setValue(QDate(2008, 2, 15));
+    picker()->setFocus();
+    picker()->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker(), QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(picker()->value(), QDate(2008, 2, 15));
+    EXPECT_EQ(label("Lbl_Day")->caption(), QStringLiteral("15"));
+
+    picker()->setFocus();
+    picker()->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker(), QStringLiteral("29"));
+    EXPECT_EQ(picker()->value(), QDate(2008, 2, 29));
+    EXPECT_EQ(label("Lbl_Day")->caption(), QStringLiteral("29"));
+}
+
 // ------------------------------------------------------------------ amount
 
 QString Figures(const PostInput* input)

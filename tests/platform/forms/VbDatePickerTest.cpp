@@ -1,4 +1,5 @@
 #include "FormsTestUtil.h"
+#include "support/CalendarNames.h"
 #include "platform/forms/VbDatePicker.h"
 #include "platform/forms/VbForm.h"
 #include "platform/services/Clock.h"
@@ -85,6 +86,59 @@ TEST_F(DatePickerTest, TypingAndArrowKeysRaiseChangePerNewDate)
         EXPECT_NE(seen.at(i), seen.at(i - 1)) << "Change without a new date";
 }
 
+// A day typed into a month that lacks it never becomes another date: the
+// picker keeps the date it holds, also once the operator leaves it, and the
+// day stays selected for another try. Days the month has are taken.
+TEST_F(DatePickerTest, ATypedDayTheMonthLacksNeverBecomesAnotherDate)
+{
+    auto* next = new QLineEdit(&window);
+    next->move(0, 100);
+    next->show();
+    QWidget::setTabOrder(picker, next);
+    struct Case {
+        const char* name;
+        QDate before;
+        const char* typed;
+        QDate after;
+    };
+    const Case cases[] = {
+        {"30 February", QDate(2024, 2, 15), "30", QDate(2024, 2, 15)},
+        {"31 February", QDate(2024, 2, 15), "31", QDate(2024, 2, 15)},
+        {"31 April", QDate(2024, 4, 15), "31", QDate(2024, 4, 15)},
+        {"31 November", QDate(2023, 11, 5), "31", QDate(2023, 11, 5)},
+        {"29 February of a common year", QDate(2023, 2, 15), "29", QDate(2023, 2, 15)},
+        {"29 February of a leap year", QDate(2024, 2, 15), "29", QDate(2024, 2, 29)},
+        {"30 April", QDate(2024, 4, 15), "30", QDate(2024, 4, 30)},
+        {"31 March", QDate(2024, 3, 15), "31", QDate(2024, 3, 31)},
+        {"a lone 3 in February, then Tab", QDate(2024, 2, 15), "3", QDate(2024, 2, 3)},
+        {"03 February", QDate(2024, 2, 15), "03", QDate(2024, 2, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(picker->setValue(c.before));
+        seen.clear();
+        picker->setFocus();
+        picker->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(picker->value(), c.after);
+        EXPECT_EQ(picker->text(), c.after.toString(QStringLiteral("yyyy-MM-dd")));
+        if (c.after == c.before)
+            EXPECT_TRUE(seen.isEmpty()) << "Change raised for " << seen.value(0).toString(Qt::ISODate).toStdString();
+        else
+            EXPECT_EQ(seen, QList<QDate>{c.after});
+    }
+
+    // After a refused day the day is selected: typing again replaces it.
+    ASSERT_TRUE(picker->setValue(QDate(2024, 2, 15)));
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, QStringLiteral("30"));
+    EXPECT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, QStringLiteral("28"));
+    EXPECT_EQ(picker->value(), QDate(2024, 2, 28));
+}
+
 TEST_F(DatePickerTest, MovingThroughTheDropDownCalendarRaisesChangePerDate)
 {
     // A click on the arrow at the right end drops the calendar down.
@@ -102,6 +156,22 @@ TEST_F(DatePickerTest, MovingThroughTheDropDownCalendarRaisesChangePerDate)
     EXPECT_EQ(picker->value(), QDate(2024, 3, 13));
     EXPECT_EQ(seen, (QList<QDate>{QDate(2024, 3, 6), QDate(2024, 3, 13)}));
     EXPECT_FALSE(calendar->window()->isVisible());
+}
+
+// The calendar that drops down names months and weekdays in Chinese on a
+// desktop of another language, the week starting on Sunday.
+TEST_F(DatePickerTest, TheDropDownCalendarSpeaksChineseOnAnyDesktop)
+{
+    ASSERT_FALSE(SystemIsChinese()) << "meant for a desktop that is not Chinese (ctest sets LC_ALL=C.UTF-8)";
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    const CalendarNames shown = ShownNames(calendar);
+    EXPECT_EQ(shown.month, QStringLiteral("三月"));
+    EXPECT_EQ(shown.weekdays, ChineseWeekdays());
+    picker->setValue(QDate(2024, 12, 24));
+    EXPECT_EQ(ShownNames(calendar).month, QStringLiteral("十二月"));
+    EXPECT_EQ(picker->text(), QStringLiteral("2024-12-24"));
 }
 
 TEST_F(DatePickerTest, TabLeavesThePickerFromAnySection)

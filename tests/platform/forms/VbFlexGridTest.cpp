@@ -72,3 +72,32 @@ TEST_F(FlexGridTest, CellsTextsAndClear)
     EXPECT_EQ(grid->colAlignment(1), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(grid->colAlignment(0), Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+// The header row and a fixed column keep their places while the body scrolls
+// beneath and beside them; a key that reaches them brings the body back.
+TEST_F(FlexGridTest, TheBodyScrollsBesideTheFixedRowAndColumn)
+{
+    grid->setRows(200);
+    grid->setCols(10);
+    grid->setFixedCols(1);
+    const QRect corner = grid->cellRect(0, 0);
+    EXPECT_EQ(corner.topLeft(), QPoint(0, 0));
+
+    const QRect far = grid->cellRect(150, 9); // scrolls there
+    EXPECT_EQ(grid->cellRect(0, 0), corner);
+    EXPECT_EQ(grid->cellRect(0, 9).top(), 0) << "the header cell of the scrolled column";
+    EXPECT_EQ(grid->cellRect(150, 0).left(), 0) << "the fixed cell of the scrolled row";
+    EXPECT_EQ(grid->cellRect(150, 0).top(), far.top());
+    EXPECT_GE(far.top(), corner.height());
+    EXPECT_GE(far.left(), corner.width());
+    EXPECT_LE(far.right(), grid->viewport()->width());
+
+    // A click in the fixed column while scrolled picks the row drawn there.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(corner.center().x(), far.center().y()));
+    EXPECT_EQ(rowsInClick, QList<int>{150});
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Home);
+    EXPECT_EQ(grid->row(), 0);
+    EXPECT_EQ(grid->cellRect(1, 1).top(), corner.height()) << "Home shows the first body row under the header";
+}
