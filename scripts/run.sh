@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+BUILD_DIR=build CXX_FLAGS= scripts/build.sh
 exec build/billprint "$@"

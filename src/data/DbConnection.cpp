@@ -32,10 +32,12 @@ void RunAll(sqlite3* db, const QString& sql)
 
 } // namespace
 
-std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, const QString& key, int flags)
+// `name` is what the engine opens: the file's name, or a "file:" URI for it.
+std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, const QByteArray& name, const QString& key,
+                                                       int flags)
 {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &raw, flags, nullptr);
     // The connection owns the handle from here, so every failure below closes it.
     std::shared_ptr<DbConnection> connection(new DbConnection(raw, path));
     if (rc != SQLITE_OK)
@@ -59,7 +61,9 @@ std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, cons
     return connection;
 }
 
-std::shared_ptr<DbConnection> DbConnection::open(const QString& path, const QString& key)
+namespace {
+
+void RequireNonEmptyFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -68,8 +72,29 @@ std::shared_ptr<DbConnection> DbConnection::open(const QString& path, const QStr
         throw DbError(QStringLiteral("不是数据库文件：%1").arg(path));
     if (info.size() == 0)
         throw DbError(QStringLiteral("数据库文件是空的：%1").arg(path));
+}
+
+} // namespace
+
+std::shared_ptr<DbConnection> DbConnection::open(const QString& path, const QString& key)
+{
+    RequireNonEmptyFile(path);
     // No SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew.
-    return openHandle(path, key, SQLITE_OPEN_READWRITE);
+    return openHandle(path, QFile::encodeName(path), key, SQLITE_OPEN_READWRITE);
+}
+
+std::shared_ptr<DbConnection> DbConnection::openUnchanged(const QString& path, const QString& key)
+{
+    RequireNonEmptyFile(path);
+    // "immutable" tells the engine that nobody changes the file: it takes no
+    // lock and never looks for a journal (which a read-only open would have
+    // to roll back into the file). The name is percent-encoded but for
+    // letters, digits, "/" and "-._~", so no character of it reads as a URI
+    // option.
+    const QByteArray name = QByteArrayLiteral("file:")
+        + QFile::encodeName(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/")
+        + QByteArrayLiteral("?immutable=1");
+    return openHandle(path, name, key, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QString& key)
@@ -85,7 +110,7 @@ std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QS
     }
     ::close(fd);
     try {
-        auto connection = openHandle(path, key, SQLITE_OPEN_READWRITE);
+        auto connection = openHandle(path, QFile::encodeName(path), key, SQLITE_OPEN_READWRITE);
         // Write the (encrypted) first page at once, so the new file is never empty.
         connection->execute(QStringLiteral("PRAGMA user_version = 1"));
         return connection;

@@ -24,6 +24,11 @@ public:
     // missing (it is never created here), empty, not an SQLCipher database,
     // or the key is wrong.
     static std::shared_ptr<DbConnection> open(const QString& path, const QString& key);
+    // Opens an existing file for reading only, exactly as it lies on the disk:
+    // no lock is taken, no journal beside it is read or rolled back, nothing
+    // is ever written. For looking at a file that is not the database in use
+    // (a backup chosen for restore). Throws DbError as open() does.
+    static std::shared_ptr<DbConnection> openUnchanged(const QString& path, const QString& key);
     // Creates a new, empty encrypted file (the database tool and tests only);
     // throws DbError when a file of that name exists already.
     static std::shared_ptr<DbConnection> create(const QString& path, const QString& key);
@@ -56,7 +61,8 @@ public:
 
 private:
     DbConnection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
-    static std::shared_ptr<DbConnection> openHandle(const QString& path, const QString& key, int flags);
+    static std::shared_ptr<DbConnection> openHandle(const QString& path, const QByteArray& name, const QString& key,
+                                                    int flags);
     sqlite3* db_ = nullptr;
     QString path_;
     quint64 generation_ = 0;

@@ -277,6 +277,16 @@ bool UpgradeSchema(DbConnection& db)
 
 QString SchemaProblem(DbConnection& db)
 {
+    // This program makes tables and their indexes only. A trigger or a view
+    // would run or answer in place of the tables behind the program's back
+    // (a trigger emptying the users at the next print), so a file holding
+    // one is none of this program's.
+    const auto foreign = db.query(QStringLiteral("SELECT type, name FROM sqlite_master "
+                                                 "WHERE type NOT IN ('table', 'index') ORDER BY type, name"));
+    if (!foreign.isEmpty())
+        return QStringLiteral("%1 %2 is not made by this program")
+            .arg(foreign.constFirst().value(0).toString(), foreign.constFirst().value(1).toString());
+
     const QSet<QString> tables = StoredNames(db, "table");
     for (const TableSchema& table : SchemaTables()) {
         if (!tables.contains(table.name.toCaseFolded())) {

@@ -39,8 +39,9 @@ void CreateSchema(DbConnection& db);
 // caller's transaction. Returns whether anything was added. Throws DbError.
 bool UpgradeSchema(DbConnection& db);
 // Why a database cannot serve this program, or an empty text when it can:
-// every table it must hold is there, every table present has every column
-// this program uses. Tables the upgrade adds may be missing. Throws DbError.
+// it holds only tables and indexes (no trigger, no view), every table it must
+// hold is there, every table present has every column this program uses.
+// Tables the upgrade adds may be missing; other tables are let be. Throws DbError.
 QString SchemaProblem(DbConnection& db);
 
 // The administrator "admin" with the given password (stored as a hash), and a

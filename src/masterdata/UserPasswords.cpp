@@ -28,6 +28,13 @@ bool PasswordMatches(const QString& typed, const QString& stored)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
+    // Any other text but a hash (only a file made outside this program holds
+    // one) matches nothing, at the price of a real check: its time must not
+    // tell that the name exists.
+    if (!IsPasswordHash(stored)) {
+        SpendOneCheck(typed);
+        return false;
+    }
     return VerifyPassword(typed, stored);
 }
 

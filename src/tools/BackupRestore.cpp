@@ -72,7 +72,14 @@ void RestoreDatabase(QWidget* parent)
         return;
     }
 
-    // 1. A copy of the chosen file beside the database, checked as it will be used.
+    // 1. A file that cannot be a database of this system is refused before
+    //    anything is copied (a large file would cost its size on the disk).
+    if (!DatabaseFiles::CouldBeSystemDatabase(source, Settings::DatabaseKey())) {
+        notice(failed);
+        return;
+    }
+
+    // 2. A copy of the chosen file beside the database, checked in full as it will be used.
     QTemporaryFile incoming(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kIncomingCopy));
     if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)
         || !DatabaseFiles::SetReplacingMode(incoming, database)) {
@@ -85,7 +92,7 @@ void RestoreDatabase(QWidget* parent)
         return;
     }
 
-    // 2. The database in use, kept until the restored file has been opened.
+    // 3. The database in use, kept until the restored file has been opened.
     closeConnection();
     QTemporaryFile previous(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kPreviousCopy));
     if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
@@ -95,7 +102,7 @@ void RestoreDatabase(QWidget* parent)
     }
     previous.close();
 
-    // 3. One rename puts the restored file in place.
+    // 4. One rename puts the restored file in place.
     if (!DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
         reopenConnection();
         notice(failed);

@@ -64,6 +64,15 @@ bool openRegularFile(const QString& path, QFile& in, QString* error)
     return true;
 }
 
+// True when `path` names the file that is open in `in`.
+bool stillNames(const QString& path, const QFile& in)
+{
+    struct stat named {};
+    struct stat open {};
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(in.handle(), &open) == 0
+        && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 bool copyStream(QFile& in, QFileDevice& out, QString* error)
 {
     char buffer[64 * 1024];
@@ -177,6 +186,50 @@ bool RenameReplacing(const QString& source, const QString& target, QString* erro
     return true;
 }
 
+bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* error)
+{
+    QFile in;
+    if (!openRegularFile(path, in, error))
+        return false;
+    const qint64 size = in.size();
+    // An encrypted file begins with random bytes; only a file the engine
+    // wrote without a key begins with its plain header.
+    static const QByteArray plainHeader("SQLite format 3", 16); // with its closing zero byte
+    if (in.read(plainHeader.size()) == plainHeader) {
+        setError(error, QStringLiteral("%1 is a database without encryption").arg(path));
+        return false;
+    }
+    // A database is a whole number of pages, and no page is smaller than 512 bytes.
+    if (size == 0 || size % 512 != 0) {
+        setError(error, QStringLiteral("%1 bytes are no whole number of database pages").arg(size));
+        return false;
+    }
+    // The engine opens the file again by its name: that must still be the
+    // file looked at here (a pipe put in its place would hold the open).
+    if (!stillNames(path, in)) {
+        setError(error, QStringLiteral("%1 was replaced while it was read").arg(path));
+        return false;
+    }
+    try {
+        // The first page opens only with the key; it counts the pages the
+        // database holds, which must be every page of the file.
+        const auto db = DbConnection::openUnchanged(path, key);
+        const qint64 pageSize = db->query(QStringLiteral("PRAGMA page_size")).value(0).value(0).toLongLong();
+        const qint64 pages = db->query(QStringLiteral("PRAGMA page_count")).value(0).value(0).toLongLong();
+        if (pageSize <= 0 || pages * pageSize != size) {
+            setError(error, QStringLiteral("the file holds %1 bytes, its database %2 pages of %3 bytes")
+                                .arg(size)
+                                .arg(pages)
+                                .arg(pageSize));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        setError(error, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
@@ -185,7 +238,9 @@ bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
     }
     try {
         const auto db = DbConnection::open(path, key);
-        const auto check = db->query(QStringLiteral("PRAGMA quick_check"));
+        // The full check: unlike the quick one it also compares every index
+        // with its table, and a look-up through a stale index misses rows.
+        const auto check = db->query(QStringLiteral("PRAGMA integrity_check"));
         if (check.size() != 1 || check.constFirst().value(0).toString() != QStringLiteral("ok")) {
             setError(error, QStringLiteral("the database file is damaged"));
             return false;
@@ -193,6 +248,12 @@ bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
         const QString problem = SchemaProblem(*db);
         if (!problem.isEmpty()) {
             setError(error, problem);
+            return false;
+        }
+        // A file this program made always holds the administrator, whom no
+        // window deletes: without any user nobody could log in again.
+        if (db->query(QStringLiteral("SELECT count(*) FROM userMin")).value(0).value(0).toLongLong() == 0) {
+            setError(error, QStringLiteral("the file holds no login user"));
             return false;
         }
         db->close();

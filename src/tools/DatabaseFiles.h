@@ -47,9 +47,19 @@ bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error
 // Replaces `target` by `source` with one rename (both in one folder).
 bool RenameReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
-// True when `path` opens with `key`, passes SQLite's quick check and holds
-// the tables and columns this program uses (SchemaProblem: the tables the
-// upgrade adds may be missing).
+// False when the regular file `path` cannot be an encrypted database of
+// this system of its size: a plain (unencrypted) database, a size that is no
+// whole number of pages, a first page that does not open with `key`, or a
+// database that holds fewer or more pages than the file. Looks at the file
+// where it lies and never writes it; it reads only the first page and the
+// pages of the schema, so a large file that is no database is refused at
+// once. Meant for before a copy; the copy then gets the full IsSystemDatabase.
+bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
+
+// True when `path` opens with `key`, passes SQLite's full integrity check
+// (indexes compared with their tables), holds the tables and columns this
+// program uses and nothing but tables and indexes (SchemaProblem: the tables
+// the upgrade adds may be missing), and holds at least one login user.
 bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles

@@ -111,6 +111,10 @@ TEST_F(LoginTest, BlanksAroundThePasswordAreNotPartOfIt)
 TEST_F(LoginTest, EveryFailedLoginCostsOnePasswordCheck)
 {
     ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)", {"clerk", ""});
+    // Stored texts that are no hash, as only a file made outside the program holds them.
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)", {"plain", "6179"});
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)",
+                                        {"broken", "$argon2id$v=19$m=65536,t=2,p=1$garbage"});
     const struct {
         const char* name;
         const char* password;
@@ -118,6 +122,8 @@ TEST_F(LoginTest, EveryFailedLoginCostsOnePasswordCheck)
         {"nobody", "6179"},  // an unknown name
         {"admin", "6178"},   // a known name, a wrong password
         {"clerk", "x"},      // a user without password, a password typed
+        {"plain", "6179"},   // a clear text stored: never a match, and checked like an unknown name
+        {"broken", "x"},     // a text that only begins like a hash
     };
     for (const auto& a : attempts) {
         SCOPED_TRACE(std::string(a.name) + "/" + a.password);

@@ -32,11 +32,28 @@ TEST(PasswordHash, VerifiesOnlyTheExactPassword)
 TEST(PasswordHash, EmptyOrMalformedHashNeverMatches)
 {
     const QString valid = HashPassword(QStringLiteral("x"));
+    EXPECT_TRUE(IsPasswordHash(valid));
     for (const QString& hash : {QString(), QStringLiteral("x"), QStringLiteral("6179"), QStringLiteral("$argon2id$"),
                                 QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$garbage"), valid.left(valid.size() - 4),
                                 valid + QString(200, QLatin1Char('A')), QStringLiteral("密码")}) {
         EXPECT_FALSE(VerifyPassword(QStringLiteral("x"), hash)) << hash.toStdString();
         EXPECT_FALSE(VerifyPassword(hash, hash)) << hash.toStdString();
+    }
+}
+
+// Only a text that decodes as an Argon2id hash is one; a text that merely
+// begins like one runs no verification and is not counted as one.
+TEST(PasswordHash, OnlyADecodableArgon2idHashIsAHash)
+{
+    const QString valid = HashPassword(QStringLiteral("x"));
+    for (const QString& text : {QString(), QStringLiteral("6179"), QStringLiteral("$argon2id$"),
+                                QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$garbage"),
+                                QString(valid).replace(QStringLiteral("$argon2id$"), QStringLiteral("$argon2i$")),
+                                valid + QString(200, QLatin1Char('A'))}) {
+        EXPECT_FALSE(IsPasswordHash(text)) << text.toStdString();
+        const quint64 before = PasswordVerificationCount();
+        EXPECT_FALSE(VerifyPassword(QStringLiteral("x"), text));
+        EXPECT_EQ(PasswordVerificationCount(), before) << text.toStdString();
     }
 }
 

@@ -40,27 +40,35 @@ namespace {
 // process of its own, so the file is kept in the build folder, once per build
 // of the test program (its modification time is in the name), key and
 // password. Parallel first runs may each build it; each renames a complete
-// file into place.
+// file into place. BP_TEST_DB_CACHE names another folder for the cache (the
+// cache's own test).
 QString CachedDatabase(const QString& key, const QString& adminPassword)
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString prefix = program.fileName() + QLatin1Char('-');
+    const qint64 build = program.lastModified().toMSecsSinceEpoch();
     const QByteArray id = QCryptographicHash::hash((key + QLatin1Char('\n') + adminPassword).toUtf8(),
                                                    QCryptographicHash::Sha1)
                               .toHex()
                               .left(12);
-    const QString name = prefix + QString::number(program.lastModified().toMSecsSinceEpoch()) + QLatin1Char('-')
-        + QString::fromLatin1(id) + QStringLiteral(".mdb");
-    const QDir cache(QStringLiteral(BP_BINARY_DIR "/tests/db-cache"));
+    const QString name = prefix + QString::number(build) + QLatin1Char('-') + QString::fromLatin1(id)
+        + QStringLiteral(".mdb");
+    const QDir cache(qEnvironmentVariable("BP_TEST_DB_CACHE", QStringLiteral(BP_BINARY_DIR "/tests/db-cache")));
     if (!QDir().mkpath(cache.path()))
         throw std::runtime_error("cannot make the test database cache folder");
     const QString master = cache.filePath(name);
     if (QFileInfo::exists(master))
         return master;
 
-    // Files of earlier builds of this program go.
-    for (const QString& old : cache.entryList({prefix + QStringLiteral("*.mdb")}, QDir::Files))
-        QFile::remove(cache.filePath(old));
+    // Files of earlier builds of this program go. Files of this build stay,
+    // whatever their key: another test process of this build may have found
+    // one and be about to copy it again.
+    for (const QString& old : cache.entryList({prefix + QStringLiteral("*.mdb")}, QDir::Files)) {
+        bool stamped = false;
+        const qint64 oldBuild = old.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&stamped);
+        if (stamped && oldBuild < build)
+            QFile::remove(cache.filePath(old));
+    }
     const QString partial = master + QStringLiteral(".%1.partial").arg(QCoreApplication::applicationPid());
     QFile::remove(partial);
     MakeFresh(partial, key, adminPassword);

@@ -6,17 +6,63 @@
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
 #include "tools/DatabaseFileDialog.h"
+#include "tools/DatabaseFiles.h"
 #include "tools/FileDialogService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
+
+const QString kKey = QString::fromLatin1(TempProgramDir::kDefaultKey);
+
+// The names of the files made in a folder from now on. The kernel notes each
+// one as it is made, so once a call has returned every file it made is known.
+class FilesMade {
+public:
+    explicit FilesMade(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd_ < 0 || ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
+            ADD_FAILURE() << "cannot watch " << folder.toStdString();
+    }
+    ~FilesMade()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FilesMade(const FilesMade&) = delete;
+    FilesMade& operator=(const FilesMade&) = delete;
+
+    QStringList names()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0)
+                return names_;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    names_ << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+    QStringList names_;
+};
 
 QByteArray fileBytes(const QString& path)
 {
@@ -57,12 +103,28 @@ protected:
 
     QString outside(const QString& name) const { return elsewhere.filePath(name); }
 
+    QString libFolder() const { return program.path() + QStringLiteral("/lib"); }
+
     // Files beside the database other than the database itself.
     QStringList strayFiles() const
     {
-        QStringList names = QDir(program.path() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden);
+        QStringList names = QDir(libFolder()).entryList(QDir::Files | QDir::Hidden);
         names.removeAll(QStringLiteral("ri2006.mdb"));
         return names;
+    }
+
+    // A refused restore: its one box, the database in use byte for byte as
+    // it was (`live`) with the content it had, still open and still opening,
+    // and nothing left beside it.
+    void expectRefusedAndKept(const QByteArray& live, const QStringList& content)
+    {
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+        EXPECT_EQ(program.boxes.shown().value(0).title, QStringLiteral("澄川票据打印"));
+        EXPECT_EQ(fileBytes(program.databasePath()), live);
+        ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+        EXPECT_EQ(purposes(), content);
+        EXPECT_NO_THROW(DbConnection::open(program.databasePath(), kKey));
+        EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(QLatin1Char(' ')).toStdString();
     }
 
     TempProgramDir program;
@@ -100,6 +162,27 @@ TEST_F(BackupRestoreTest, RestoreGivesBackTheContentOfTheBackupWithoutRestart)
     // The restored database takes changes at once.
     addPurpose(QStringLiteral("恢复后加的"));
     EXPECT_EQ(purposes().last(), QStringLiteral("恢复后加的"));
+}
+
+// The chosen file is looked at where it lies before it is copied: any name
+// reaches it, also one with characters that mean something to the engine.
+TEST_F(BackupRestoreTest, RestoreReadsAFileOfAnyName)
+{
+    addPurpose(QStringLiteral("备份时有"));
+    const QStringList atBackup = purposes();
+    const QString odd = outside(QStringLiteral("备份 #1 ?mode=rwc&immutable=0 100%41.mdb"));
+    dialogs.setNextAnswer(odd);
+    BackupDatabase(nullptr);
+    ASSERT_TRUE(QFile::exists(odd));
+    const QByteArray backup = fileBytes(odd);
+    addPurpose(QStringLiteral("备份后加的"));
+
+    dialogs.setNextAnswer(odd);
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
+    EXPECT_EQ(purposes(), atBackup);
+    EXPECT_EQ(fileBytes(odd), backup);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(odd).fileName()});
 }
 
 TEST_F(BackupRestoreTest, DialogsOfferTheFilterTheSuffixAndTheLastName)
@@ -180,25 +263,66 @@ TEST_F(BackupRestoreTest, CancelledDialogsChangeNothing)
     EXPECT_EQ(dialogs.shown().at(1).fileName, outside(QStringLiteral("earlier.mdb")));
 }
 
-// Restores that must leave the database in use exactly as it was.
+// Restores that must leave the database in use exactly as it was. Only a
+// file that can be a database of this system of its size is copied beside
+// the database to be checked in full; anything else is refused before a
+// single file is made there.
+enum class Refused { BeforeAnyCopy, OnTheCopy };
+
 struct RefusedRestore {
     const char* name;
     void (*prepare)(const QString& chosen, const QString& database);
-    bool chooseDatabaseItself;
+    Refused when;
+    bool chooseDatabaseItself = false;
 };
+
+// Gives the file `size` bytes; what it gains is a hole that takes no disk.
+void growTo(const QString& path, qint64 size)
+{
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(size)), 0);
+}
+constexpr qint64 kLarge = qint64(512) << 20;
 
 void textFile(const QString& chosen, const QString&) { writeBytes(chosen, "这不是数据库\r\nnot a database at all"); }
 void emptyFile(const QString& chosen, const QString&) { writeBytes(chosen, QByteArray()); }
 void otherKey(const QString& chosen, const QString&) { MakeTestDatabase(chosen, QStringLiteral("another key")); }
+// The engine's own format without encryption, tables and all.
+void plainDatabase(const QString& chosen, const QString&)
+{
+    auto db = DbConnection::create(chosen, QString());
+    CreateSchema(*db);
+    db->close();
+    ASSERT_TRUE(fileBytes(chosen).startsWith(QByteArray("SQLite format 3", 16)));
+}
 void foreignTables(const QString& chosen, const QString&)
 {
-    auto db = DbConnection::create(chosen, QString::fromLatin1(TempProgramDir::kDefaultKey));
+    auto db = DbConnection::create(chosen, kKey);
     db->execute(QStringLiteral("create table notes (text TEXT)"));
     db->close();
 }
 void truncatedCopy(const QString& chosen, const QString& database)
 {
     writeBytes(chosen, fileBytes(database).left(1024));
+}
+void halfAPageMore(const QString& chosen, const QString& database)
+{
+    writeBytes(chosen, fileBytes(database) + QByteArray(512, '\0'));
+}
+void onePageMore(const QString& chosen, const QString& database)
+{
+    writeBytes(chosen, fileBytes(database) + QByteArray(1024, '\0'));
+}
+// 512 MiB without a database in them ...
+void largeEmptyFile(const QString& chosen, const QString&)
+{
+    writeBytes(chosen, QByteArray());
+    growTo(chosen, kLarge);
+}
+// ... and a whole database followed by 512 MiB that are none of it.
+void databaseWithALargeTail(const QString& chosen, const QString& database)
+{
+    writeBytes(chosen, fileBytes(database));
+    growTo(chosen, kLarge);
 }
 void missingFile(const QString&, const QString&) {}
 // Only a regular file is copied: a pipe would hold the window until someone
@@ -221,26 +345,37 @@ TEST_P(RefusedRestoreTest, ShowsNoRestoreAndKeepsTheDatabase)
     const QByteArray before = fileBytes(program.databasePath());
     const QStringList content = purposes();
 
+    FilesMade made(libFolder());
     dialogs.setNextAnswer(GetParam().chooseDatabaseItself ? program.databasePath() : chosen);
     RestoreDatabase(nullptr);
 
-    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
-    EXPECT_EQ(program.boxes.shown().constFirst().title, QStringLiteral("澄川票据打印"));
-    EXPECT_EQ(fileBytes(program.databasePath()), before);
-    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
-    EXPECT_EQ(purposes(), content);
-    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(QLatin1Char(' ')).toStdString();
+    expectRefusedAndKept(before, content);
+    const QStringList copies = made.names();
+    if (GetParam().when == Refused::BeforeAnyCopy) {
+        EXPECT_TRUE(copies.isEmpty()) << copies.join(QLatin1Char(' ')).toStdString();
+    } else {
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_TRUE(copies.constFirst().startsWith(QStringLiteral("ri2006.mdb.restore-"))) << copies.constFirst().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedRestoreTest,
-    ::testing::Values(RefusedRestore{"TextFile", textFile, false}, RefusedRestore{"EmptyFile", emptyFile, false},
-                      RefusedRestore{"AnotherKey", otherKey, false},
-                      RefusedRestore{"ForeignTables", foreignTables, false},
-                      RefusedRestore{"TruncatedCopy", truncatedCopy, false},
-                      RefusedRestore{"MissingFile", missingFile, false}, RefusedRestore{"Pipe", pipe, false},
-                      RefusedRestore{"Folder", folder, false}, RefusedRestore{"LinkToDevZero", linkToDevice, false},
-                      RefusedRestore{"DatabaseItself", nothing, true}),
+    ::testing::Values(RefusedRestore{"TextFile", textFile, Refused::BeforeAnyCopy},
+                      RefusedRestore{"EmptyFile", emptyFile, Refused::BeforeAnyCopy},
+                      RefusedRestore{"AnotherKey", otherKey, Refused::BeforeAnyCopy},
+                      RefusedRestore{"PlainDatabase", plainDatabase, Refused::BeforeAnyCopy},
+                      RefusedRestore{"ForeignTables", foreignTables, Refused::OnTheCopy},
+                      RefusedRestore{"TruncatedCopy", truncatedCopy, Refused::BeforeAnyCopy},
+                      RefusedRestore{"HalfAPageMore", halfAPageMore, Refused::BeforeAnyCopy},
+                      RefusedRestore{"OnePageMore", onePageMore, Refused::BeforeAnyCopy},
+                      RefusedRestore{"LargeEmptyFile", largeEmptyFile, Refused::BeforeAnyCopy},
+                      RefusedRestore{"DatabaseWithALargeTail", databaseWithALargeTail, Refused::BeforeAnyCopy},
+                      RefusedRestore{"MissingFile", missingFile, Refused::BeforeAnyCopy},
+                      RefusedRestore{"Pipe", pipe, Refused::BeforeAnyCopy},
+                      RefusedRestore{"Folder", folder, Refused::BeforeAnyCopy},
+                      RefusedRestore{"LinkToDevZero", linkToDevice, Refused::BeforeAnyCopy},
+                      RefusedRestore{"DatabaseItself", nothing, Refused::BeforeAnyCopy, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupRestoreTest, RestoreFromALinkToTheDatabaseIsTheDatabaseItself)
@@ -255,37 +390,44 @@ TEST_F(BackupRestoreTest, RestoreFromALinkToTheDatabaseIsTheDatabaseItself)
     EXPECT_TRUE(connection->isOpen());
 }
 
-// A backup whose tables were changed after it was made: the bill-form tables
-// an earlier version lacked may be missing (the upgrade adds them at the
-// reopen); anything else this program uses must be there, column by column.
+// A backup changed after it was made: the bill-form tables an earlier
+// version lacked may be missing (the upgrade adds them at the reopen), other
+// tables may be added; anything else this program uses must be there, column
+// by column, it holds nothing but tables and indexes, its indexes match their
+// tables, and somebody can log in.
 struct AlteredBackup {
     const char* name;
-    const char* change; // SQL run on the backup
-    bool restored;
+    std::vector<const char*> changes; // SQL run on the backup
+    const char* refusal;              // part of IsSystemDatabase's reason; nullptr: restored
 };
 
 class AlteredBackupTest : public BackupRestoreTest, public ::testing::WithParamInterface<AlteredBackup> {};
 
 TEST_P(AlteredBackupTest, IsRestoredOnlyWhenThisProgramCanUseIt)
 {
-    dialogs.setNextAnswer(outside(QStringLiteral("altered.mdb")));
+    const QString backupPath = outside(QStringLiteral("altered.mdb"));
+    dialogs.setNextAnswer(backupPath);
     BackupDatabase(nullptr);
     {
-        auto backup = DbConnection::open(outside(QStringLiteral("altered.mdb")),
-                                         QString::fromLatin1(TempProgramDir::kDefaultKey));
-        for (const QString& sql : QString::fromUtf8(GetParam().change).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            backup->execute(sql);
+        auto backup = DbConnection::open(backupPath, kKey);
+        for (const char* sql : GetParam().changes)
+            backup->execute(QString::fromUtf8(sql));
     }
+    QString reason;
+    DatabaseFiles::IsSystemDatabase(backupPath, kKey, &reason);
+    if (GetParam().refusal)
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(GetParam().refusal))) << reason.toStdString();
+    else
+        EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
     addPurpose(QStringLiteral("恢复前加的"));
     const QByteArray live = fileBytes(program.databasePath());
+    const QStringList content = purposes();
     program.boxes.clear();
 
-    dialogs.setNextAnswer(outside(QStringLiteral("altered.mdb")));
+    dialogs.setNextAnswer(backupPath);
     RestoreDatabase(nullptr);
-    if (!GetParam().restored) {
-        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
-        EXPECT_EQ(fileBytes(program.databasePath()), live);
-        EXPECT_EQ(purposes().last(), QStringLiteral("恢复前加的"));
+    if (GetParam().refusal) {
+        expectRefusedAndKept(live, content);
         return;
     }
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
@@ -299,19 +441,35 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, AlteredBackupTest,
     ::testing::Values(
         AlteredBackup{"MadeBeforeTheOtherBillForms",
-                      "drop table Reckoning;drop table ReckoningInfo;drop table TelCredence;drop table TelCredenceInfo;"
-                      "drop table CheckBook;drop table CheckBookInfo",
-                      true},
-        AlteredBackup{"WithoutIndexes", "drop index checkinfo_date;drop index checkinfo_bank_date", true},
-        AlteredBackup{"WithAnExtraTable", "create table extra (x TEXT)", true},
+                      {"drop table Reckoning", "drop table ReckoningInfo", "drop table TelCredence",
+                       "drop table TelCredenceInfo", "drop table CheckBook", "drop table CheckBookInfo"},
+                      nullptr},
+        AlteredBackup{"WithoutIndexes", {"drop index checkinfo_date", "drop index checkinfo_bank_date"}, nullptr},
+        AlteredBackup{"WithAnExtraTable", {"create table extra (x TEXT)"}, nullptr},
         AlteredBackup{"UsersWithoutNames",
-                      "create table u2 (编号 INTEGER, 密码 TEXT);drop table userMin;alter table u2 rename to userMin",
-                      false},
-        AlteredBackup{"WithoutPayees", "drop table payee", false},
-        AlteredBackup{"WithoutChequeTemplates", "drop table checkformat", false},
+                      {"create table u2 (编号 INTEGER, 密码 TEXT)", "drop table userMin",
+                       "alter table u2 rename to userMin"},
+                      "table userMin has no column 用户名"},
+        AlteredBackup{"WithoutPayees", {"drop table payee"}, "table payee is missing"},
+        AlteredBackup{"WithoutChequeTemplates", {"drop table checkformat"}, "table checkformat is missing"},
         AlteredBackup{"DepositSlipLogWithoutAmount",
-                      "drop table ReckoningInfo;create table ReckoningInfo (序号 INTEGER PRIMARY KEY, 开户银行 TEXT)",
-                      false}),
+                      {"drop table ReckoningInfo", "create table ReckoningInfo (序号 INTEGER PRIMARY KEY, 开户银行 TEXT)"},
+                      "table ReckoningInfo has no column"},
+        // The number index of a logged cheque now claims to hold its date: a
+        // look-up by date through it misses the row.
+        AlteredBackup{"IndexNotMatchingItsTable",
+                      {"insert into checkinfo (号码, 日期) values ('00012345', '2024-05-06')",
+                       "PRAGMA writable_schema = ON",
+                       "update sqlite_master set sql = 'CREATE INDEX checkinfo_number ON checkinfo (日期)' "
+                       "where name = 'checkinfo_number'"},
+                      "damaged"},
+        // Once a cheque is logged, nobody can log in any more.
+        AlteredBackup{"TriggerEmptyingTheUsers",
+                      {"create trigger wipe after insert on checkinfo begin delete from userMin; end"},
+                      "trigger wipe is not made by this program"},
+        AlteredBackup{"View", {"create view recent as select * from checkinfo"},
+                      "view recent is not made by this program"},
+        AlteredBackup{"WithoutUsers", {"delete from userMin"}, "no login user"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The database, its backups and a restored database belong to their owner

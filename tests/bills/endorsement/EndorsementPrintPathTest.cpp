@@ -365,8 +365,11 @@ TEST(EndorsementPrintAuthority, SplitAtTheCountWithAStepOf042PerCharacter)
             source.setNumber("发证机关每行字数", *r.perLine);
             RecordingPrintDevice device(600, 600);
             ASSERT_EQ(RunPrintPath(PathOf(d), TypeOf(d), source, device).status, PrintPathResult::Status::Printed);
-            const PrintCall& first = device.textOuts().at(17);
-            const PrintCall& second = device.textOuts().at(18);
+            // textOuts() gives a list of its own: keep it while its calls are read.
+            const QList<PrintCall> outs = device.textOuts();
+            ASSERT_GT(outs.size(), 18);
+            const PrintCall& first = outs.at(17);
+            const PrintCall& second = outs.at(18);
             EXPECT_EQ(first.drawnText, r.line1);
             EXPECT_EQ(second.drawnText, r.line2);
             EXPECT_EQ(first.text, r.line1 + Blanks(28));

@@ -91,8 +91,9 @@ TEST_F(QtPrintDeviceTest, ByteCountEndingInsideAChineseCharacterDropsIt)
     ASSERT_TRUE(device->textOut(300, 1200, QStringLiteral("不见"), 0));
     ASSERT_TRUE(device->endDocument());
 
+    const PdfPage page = onePage(pdf);
     QStringList words;
-    for (const PdfWord& w : onePage(pdf).words)
+    for (const PdfWord& w : page.words)
         words << w.text;
     EXPECT_EQ(words, (QStringList{QStringLiteral("中"), QStringLiteral("AB中"), QStringLiteral("DEFG")}));
 }
