@@ -3,7 +3,9 @@
 // the "建设银行" layouts), filled with the longest texts its lines take and
 // printed through the window's own print command onto a PDF printer as the
 // printer dialog hands one over: every text lands inside the printable area
-// of the page that print set up, and none is lost off the sheet.
+// of the page that print set up, and none is lost off the sheet. Where the
+// factory layout puts a field's longest text past the sheet's edge, the print
+// refuses it by name before the page opens, and nothing is logged.
 //
 // The longest texts: a field printed in two lines gets two full lines of its
 // characters per line (a name printed once in two lines and once on one line
@@ -44,6 +46,7 @@
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -107,33 +110,52 @@ QString Digits(int n)
     return out;
 }
 
-// Fields that the factory layout of a type puts partly off the sheet with
-// their longest text, where no larger sheet on the same origin mends it: the
-// text runs off the left or the top edge (turned text on the inverted types
-// runs left of and above its anchor), or off the right edge of the A4 sheet
-// of a laser type, whose driver would shrink a larger page to fit its A4
-// paper. They print empty here, so that the rest of their page is checked.
-QStringList OffTheSheet(const PaperCase& c)
+// A field that the factory layout of a type puts partly off the sheet with
+// its longest text: the control that holds it and the field as the refusal
+// names it.
+struct OffSheetField {
+    QString control;
+    QString field;
+};
+
+// The fields the print refuses, where no larger sheet on the same origin
+// mends the layout: their text runs off the left or the top edge (turned
+// text on the inverted types runs left of and above its anchor), or off the
+// right edge of the A4 sheet of a laser type, whose driver would shrink a
+// larger page to fit its A4 paper. The text's cell counts, not its ink: a
+// cell past the edge by less than a point is refused too.
+QList<OffSheetField> OffTheSheet(const PaperCase& c)
 {
     const int type = int(AllPrinterFeedTypes().indexOf(c.printerType)) + 1;
-    QStringList fields;
+    QList<OffSheetField> fields;
     // A password of 20 characters, the most the cheque takes: its last boxes
     // lie past the edge of every sheet but the dot-matrix type's A3.
     if (c.kind == Kind::Cheque && type != 1)
-        fields << "Txt_Psd";
+        fields << OffSheetField{"Txt_Psd", "支票密码"};
     if (c.kind == Kind::DepositSlip && type == 7 && c.slipVariantTwo)
-        fields << "Txt_CheckC"; // the left copy's bill number, 4 units below the top edge
-    if (c.kind != Kind::TransferVoucher || type == 1)
+        fields << OffSheetField{"Txt_CheckC", "左联票据号码"}; // 4 units below the top edge
+    if (c.kind != Kind::TransferVoucher)
         return fields;
+    if (type == 1) {
+        // The "建设银行" layout: both cells of the receiving county end 0.2
+        // points past the right edge of the type's A4 portrait sheet (the
+        // sheet stays: it serves every layout of the type).
+        if (c.constructionBank)
+            fields << OffSheetField{"Txt_CityIn", "汇入地点县"};
+        return fields;
+    }
     // Two lines of 20 characters on the payee's side of the voucher run past
-    // the right edge on the laser types and past the left edge on the others.
-    fields << "Txt_PayeeFullName" << "Txt_CityIn";
-    if (type == 2 || type >= 6 || c.constructionBank)
-        fields << "Txt_CheckTakerBank";
-    if (type == 2)
-        fields << "Lbl_PayeeAccount" << "Lbl_Money"; // 21 digits; the largest amount in capitals
+    // the right edge on the laser types (the factory layout's bank by 0.3
+    // points) and past the left edge on the others.
+    fields << OffSheetField{"Txt_PayeeFullName", "收款人全称"};
+    fields << OffSheetField{"Txt_CityIn", "汇入地点县"};
+    fields << OffSheetField{"Txt_CheckTakerBank", "汇入银行名称"};
+    if (type == 2) {
+        fields << OffSheetField{"Lbl_PayeeAccount", "收款人帐号"}; // 21 digits
+        fields << OffSheetField{"Lbl_Money", "人民币大写"};       // the largest amount in capitals
+    }
     if (type == 7 && !c.constructionBank)
-        fields << "Lbl_Purpose"; // 3 units below the top edge
+        fields << OffSheetField{"Lbl_Purpose", "附加信息及用途"}; // 3 units below the top edge
     return fields;
 }
 
@@ -349,6 +371,14 @@ protected:
         return [this] { Click(control<VbCommandButton>("Img_Print")); };
     }
 
+    // The rows of the case's printed-record table.
+    int logRows(const PaperCase& c)
+    {
+        static const char* const tables[] = {"checkinfo", "ReckoningInfo", "TelCredenceInfo", "CheckBookInfo"};
+        const auto rows = dir.db().query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tables[int(c.kind)]));
+        return rows.isEmpty() ? -1 : rows.first().value(0).toInt();
+    }
+
     TempProgramDir dir;
     std::unique_ptr<VbForm> window;
 };
@@ -378,16 +408,38 @@ QString Lacking(QString some, const QString& all)
     return lacking;
 }
 
-TEST_P(EveryFieldOnThePaper, EveryTextLiesInsideThePrintableArea)
+TEST_P(EveryFieldOnThePaper, EveryTextLiesInsideThePrintableAreaOrThePrintIsRefused)
 {
     const PaperCase c = GetParam();
     const std::function<void()> print = fillIn(c);
-    QList<std::pair<QString, QString>> empty;
-    for (const QString& field : OffTheSheet(c))
-        empty.append({field, QString()});
-    show(empty);
     ASSERT_FALSE(HasFailure());
     ScriptedPrinterDialog printers;
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+
+    // Each field off the sheet is refused by name on the printer the dialog
+    // hands over, after the question (answered OK) and before the page: no
+    // PDF, no row. Emptied, the next one is refused, till none is left.
+    QList<OffSheetField> offSheet = OffTheSheet(c);
+    for (int attempt = 0; !offSheet.isEmpty(); ++attempt) {
+        const QString refusedPdf = tmp.filePath(QStringLiteral("refused%1.pdf").arg(attempt));
+        printers.setNextAnswerOk(PdfPrintDevice(refusedPdf, 600));
+        dir.boxes.clear();
+        dir.boxes.setNextAnswer(MsgResult::Ok);
+        print();
+        ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
+        EXPECT_EQ(dir.boxes.shown().first().text, QStringLiteral("是否保存记录"));
+        const MsgBoxRequest& refusal = dir.boxes.shown().last();
+        EXPECT_EQ(refusal.buttons, MsgButtons::OkOnly);
+        const auto named = std::find_if(offSheet.cbegin(), offSheet.cend(), [&](const OffSheetField& f) {
+            return refusal.text == f.field + QStringLiteral("超出纸张边缘，请调整打印位置!");
+        });
+        ASSERT_NE(named, offSheet.cend()) << "refused: " << refusal.text.toStdString();
+        EXPECT_FALSE(QFile::exists(refusedPdf));
+        EXPECT_EQ(logRows(c), 0);
+        show({{named->control, QString()}});
+        offSheet.removeAt(named - offSheet.cbegin());
+    }
 
     // What the print draws, recorded.
     auto recording = std::make_shared<RecordingPrintDevice>(600, 600);
@@ -402,8 +454,6 @@ TEST_P(EveryFieldOnThePaper, EveryTextLiesInsideThePrintableArea)
         drawn << call.drawnText;
 
     // The same print on a PDF printer as the dialog returns it.
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
     const QString pdf = tmp.filePath(QStringLiteral("form.pdf"));
     const std::shared_ptr<QtPrintDevice> device = PdfPrintDevice(pdf, 600);
     printers.setNextAnswerOk(device);

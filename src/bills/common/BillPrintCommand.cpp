@@ -21,6 +21,7 @@ const QString kSaveQuestion = QStringLiteral("是否保存记录");
 const QString kPrintStopped = QStringLiteral("打印没有完成：");
 const QString kCharacterNotPrintable = QStringLiteral("%1中的“%2”不能打印，请重输!");
 const QString kTooLongForTwoLines = QStringLiteral("%1不能超过%2个字符，请重输!");
+const QString kOffTheSheet = QStringLiteral("%1超出纸张边缘，请调整打印位置!");
 
 void Tell(const BillPrintTexts& texts, const QString& text)
 {
@@ -73,6 +74,23 @@ QString FieldPrintRefusal(const PrintPath& path, const PrintFieldSource& source)
     return {};
 }
 
+// The first text the path would draw across the edge of what the chosen
+// printer can print, as the message naming its field; empty when every text
+// lies inside. The path's page (paper and orientation) is set up on the
+// device first, so that the area measured is the one the print gets
+// (RunPrintPath then sets the same page up again).
+QString SheetEdgeRefusal(const PrintPath& path, const QString& printerType, const PrintFieldSource& source,
+                         PrintDevice& device)
+{
+    const PageSetup* page = path.pageFor(printerType, source);
+    if (!page)
+        return {};
+    device.setPaper(page->paper);
+    device.setOrientation(page->orientation);
+    const QString field = PrintPathFieldOffTheSheet(path, source, device);
+    return field.isEmpty() ? QString() : kOffTheSheet.arg(field);
+}
+
 void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
 {
     const BillPrintTexts& texts = job.texts();
@@ -118,6 +136,15 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
     if (!device)
         return; // Cancel in the printer dialog
 
+    // The sheet's edge is the one check that waits for the printer: the
+    // printable area depends on the printer the operator picks (its paper and
+    // hardware margins) and the cells on its fonts, so it cannot come before
+    // the question and the dialog. It still comes before the page opens:
+    // nothing is printed and nothing logged.
+    if (const QString edge = SheetEdgeRefusal(*path, printerType, source, *device); !edge.isEmpty()) {
+        Tell(texts, edge);
+        return;
+    }
     device->setDocumentName(texts.documentName);
     const PrintPathResult result = RunPrintPath(*path, printerType, source, *device);
     if (result.status != PrintPathResult::Status::Printed) {

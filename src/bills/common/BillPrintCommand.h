@@ -15,9 +15,14 @@
 //    template's count per line.
 // 4. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
 // 5. The printer dialog. Cancel ends the command silently.
-// 6. The path prints the page; the job carries the form's name. A failure
+// 6. The path's page (paper and orientation) is set up on the chosen printer
+//    and every text the path will draw is measured where it would fall, with
+//    the printer's own font metrics: the first whose cell does not lie wholly
+//    inside the printable area is refused with a box naming its field
+//    ("…超出纸张边缘，请调整打印位置!"). The page is not opened, nothing logged.
+// 7. The path prints the page; the job carries the form's name. A failure
 //    after the page was opened abandons the job and shows a box.
-// 7. Only after the document ended, and only when the answer in step 4 was
+// 8. Only after the document ended, and only when the answer in step 4 was
 //    OK, the print is logged: one row, one INSERT with bound values. A failure
 //    to write it is told in a box; the printed page stays.
 // Whatever steps 1 to 3 refuse is refused before the question: no printer

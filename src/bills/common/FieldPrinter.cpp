@@ -5,9 +5,11 @@
 #include "bills/common/PrintError.h"
 #include "bills/common/PrintFontSelector.h"
 #include "bills/common/WrapTwoLines.h"
+#include "platform/print/MeasuringPrintDevice.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 void MapFieldSource::setOption(const QString& name, bool ticked)
 {
@@ -202,11 +204,17 @@ public:
     {
     }
 
-    void walk()
+    // Runs the steps in order; `after` (when given) is told of each step run
+    // and stops the walk by returning false.
+    void walk(const std::function<bool(const PrintStep&)>& after = {})
     {
-        for (const PrintStep& step : path_.steps)
-            if (step.runsWith(source_))
-                run(step);
+        for (const PrintStep& step : path_.steps) {
+            if (!step.runsWith(source_))
+                continue;
+            run(step);
+            if (after && !after(step))
+                return;
+        }
     }
 
     const QStringList& missing() const { return missing_; }
@@ -327,6 +335,21 @@ QStringList PrintPathMissingColumns(const PrintPath& path, const PrintFieldSourc
     PathWalker walker(path, source, nullptr, nullptr);
     walker.walk();
     return walker.missing();
+}
+
+QString PrintPathFieldOffTheSheet(const PrintPath& path, const PrintFieldSource& source, const PrintDevice& device)
+{
+    MeasuringPrintDevice measure(device);
+    PrintFontSelector fonts(measure, PathEscapement(path.direction));
+    PathWalker walker(path, source, &measure, &fonts);
+    QString field;
+    walker.walk([&](const PrintStep& step) {
+        if (measure.cellsOutside().isEmpty())
+            return true;
+        field = step.field;
+        return false;
+    });
+    return field;
 }
 
 PrintPathResult RunPrintPath(const PrintPath& path, const QString& printerType,

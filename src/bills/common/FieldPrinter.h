@@ -5,7 +5,8 @@
 // values through a PrintFieldSource, checks that every column it will use
 // holds a number before the page is opened, draws the fields with the print
 // primitives and ends the document; any failure after the page was opened
-// abandons the job.
+// abandons the job. PrintPathFieldOffTheSheet walks the same steps to
+// measure where their texts would fall.
 #include "bills/common/DrawFieldText.h"
 #include "bills/common/PrintUnit.h"
 #include "platform/print/PrintDevice.h"
@@ -176,6 +177,13 @@ QString MissingColumnsMessage(const QStringList& columns);
 // The columns that the path would read under the present options and texts
 // and that hold no number, in the order of the first read, each once.
 QStringList PrintPathMissingColumns(const PrintPath& path, const PrintFieldSource& source);
+
+// The field of the first text the path would draw, in print order, whose
+// cell does not lie wholly inside the printable area of the page the device
+// has set up now; empty when every one does. Each text is measured where the
+// path would draw it, with the device's own font metrics (turned text
+// included) and without the blanks after it; nothing reaches the device.
+QString PrintPathFieldOffTheSheet(const PrintPath& path, const PrintFieldSource& source, const PrintDevice& device);
 
 // Prints the path when it serves `printerType`: checks the columns, sets the
 // page up, opens it, draws the steps, restores the device's font, releases

@@ -4,6 +4,8 @@
 // fonts are LOGFONT-style records selected into the device, and text goes out
 // with one call per field at the top-left corner of its cell, limited to a
 // number of bytes of its GBK form.
+#include <QRect>
+#include <QSizeF>
 #include <QString>
 
 enum class PaperSize { A3, A4 };
@@ -43,6 +45,17 @@ public:
     // Page set-up; takes effect for the page that beginPage() opens.
     virtual void setPaper(PaperSize paper) = 0;
     virtual void setOrientation(PageOrientation orientation) = 0;
+
+    // The part of the page set up now (paper and orientation) that the
+    // printer can print, in device pixels in the frame of textOut(): it starts
+    // at the origin, the printable corner, and ends at the far edges the
+    // printer reaches. Asks only; nothing is set up or logged.
+    virtual QRect printableArea() const = 0;
+    // The cell of the first byteCount bytes of text's GBK form drawn in
+    // `font`, as the device's own font metrics give it, before any turn: the
+    // advance of the text and the font's height (ascent + descent), in device
+    // pixels. Asks only; no font is made or selected, nothing is logged.
+    virtual QSizeF textExtent(const PrintFont& font, const QString& text, int byteCount) const = 0;
 
     // Starts the document and opens its page. False when the printer cannot
     // start (errorString() says why).

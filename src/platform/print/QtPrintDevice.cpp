@@ -13,18 +13,22 @@
 #include <cmath>
 
 namespace {
-constexpr FontHandle kStockFont = 1;
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+// The printer's page set-up with its margins at the least the printer
+// reports for the paper and orientation.
+QPageLayout LeastMarginsLayout(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    return layout;
+}
 } // namespace
 
 QtPrintDevice::QtPrintDevice(QPrinter& printer)
-    : printer_(&printer), family_(Settings::PrintFontFamily()), nextHandle_(kStockFont + 1),
-      selected_(kStockFont)
+    : printer_(&printer), family_(Settings::PrintFontFamily()), fonts_(PrintFont{0, 0, 0, kSansSerif, 0})
 {
     printer_->setFullPage(false);
-    PrintFont stock;
-    stock.face = kSansSerif;
-    fonts_.insert(kStockFont, stock);
     // Pin the face the forms ask for to one installed family, so the output
     // does not depend on fontconfig's choice of a fallback.
     if (!QFont::substitutes(kSansSerif).contains(family_))
@@ -52,6 +56,20 @@ void QtPrintDevice::setOrientation(PageOrientation orientation)
                                      ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+QRect QtPrintDevice::printableArea() const
+{
+    return QRect(QPoint(0, 0), LeastMarginsLayout(*printer_).paintRectPixels(printer_->resolution()).size());
+}
+
+QSizeF QtPrintDevice::textExtent(const PrintFont& font, const QString& text, int byteCount) const
+{
+    // A print measures its texts font by font: the last font's metrics are kept.
+    if (!measured_ || measured_->first != font)
+        measured_.emplace(font, QFontMetricsF(qtFont(font), printer_));
+    const QFontMetricsF& metrics = measured_->second;
+    return {metrics.horizontalAdvance(GbkLeft(text, byteCount)), metrics.ascent() + metrics.descent()};
+}
+
 bool QtPrintDevice::beginPage()
 {
     if (open_) {
@@ -65,36 +83,16 @@ bool QtPrintDevice::beginPage()
     // Positions count from the corner of what the printer can print: its
     // least margins for this paper and orientation, not Qt's default margins
     // (10 points) nor any left from an earlier page.
-    const QPageLayout layout = printer_->pageLayout();
-    printer_->setPageMargins(layout.minimumMargins(), layout.units());
+    const QPageLayout layout = LeastMarginsLayout(*printer_);
+    printer_->setPageMargins(layout.margins(), layout.units());
     page_.clear();
     open_ = true;
     return true;
 }
 
-FontHandle QtPrintDevice::createFont(const PrintFont& font)
-{
-    const FontHandle handle = nextHandle_++;
-    fonts_.insert(handle, font);
-    return handle;
-}
-
-FontHandle QtPrintDevice::selectObject(FontHandle font)
-{
-    if (!fonts_.contains(font))
-        return 0;
-    const FontHandle previous = selected_;
-    selected_ = font;
-    return previous;
-}
-
-bool QtPrintDevice::deleteObject(FontHandle font)
-{
-    if (font == kStockFont || font == selected_ || !fonts_.contains(font))
-        return false;
-    fonts_.remove(font);
-    return true;
-}
+FontHandle QtPrintDevice::createFont(const PrintFont& font) { return fonts_.create(font); }
+FontHandle QtPrintDevice::selectObject(FontHandle font) { return fonts_.select(font); }
+bool QtPrintDevice::deleteObject(FontHandle font) { return fonts_.remove(font); }
 
 bool QtPrintDevice::textOut(int x, int y, const QString& text, int byteCount)
 {
@@ -102,7 +100,7 @@ bool QtPrintDevice::textOut(int x, int y, const QString& text, int byteCount)
         error_ = QStringLiteral("打印页面尚未打开。");
         return false;
     }
-    page_.append({x, y, GbkLeft(text, byteCount), fonts_.value(selected_)});
+    page_.append({x, y, GbkLeft(text, byteCount), fonts_.selected()});
     return true;
 }
 

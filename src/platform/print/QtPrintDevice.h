@@ -5,10 +5,14 @@
 // page drawn, so that abort() leaves nothing at the printer (Qt's print engines
 // cannot take back a job once it has started).
 #include "platform/print/PrintDevice.h"
+#include "platform/print/PrintFontTable.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
-#include <QMap>
+
+#include <optional>
+#include <utility>
 
 class QPrinter;
 
@@ -28,6 +32,11 @@ public:
     void setDocumentName(const QString& name) override;
     void setPaper(PaperSize paper) override;
     void setOrientation(PageOrientation orientation) override;
+    // The page as beginPage() opens it: the paper and orientation set up, at
+    // the printer's least margins for them.
+    QRect printableArea() const override;
+    // Measured with the font the page would draw (qtFont) on this printer.
+    QSizeF textExtent(const PrintFont& font, const QString& text, int byteCount) const override;
     bool beginPage() override;
     FontHandle createFont(const PrintFont& font) override;
     FontHandle selectObject(FontHandle font) override;
@@ -54,10 +63,9 @@ private:
 
     QPrinter* printer_;
     QString family_;
-    QMap<FontHandle, PrintFont> fonts_;
-    FontHandle nextHandle_;
-    FontHandle selected_;
+    PrintFontTable fonts_;
     QList<TextItem> page_;
     bool open_ = false;
     QString error_;
+    mutable std::optional<std::pair<PrintFont, QFontMetricsF>> measured_;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/print/GbkText.h"
 
+#include <cmath>
+#include <cstdlib>
+
 RecordingPrintDevice::RecordingPrintDevice(int dpiX, int dpiY)
     : dpiX_(dpiX), dpiY_(dpiY)
 {
@@ -43,6 +46,23 @@ void RecordingPrintDevice::setOrientation(PageOrientation orientation)
     call.kind = PrintCall::Kind::SetOrientation;
     call.orientation = orientation;
     log(call);
+}
+
+QRect RecordingPrintDevice::printableArea() const
+{
+    const bool a3 = paper_ == PaperSize::A3;
+    const double shortMm = a3 ? 297 : 210;
+    const double longMm = a3 ? 420 : 297;
+    const bool landscape = orientation_ == PageOrientation::Landscape;
+    const int width = int(std::lround((landscape ? longMm : shortMm) / 25.4 * dpiX_));
+    const int height = int(std::lround((landscape ? shortMm : longMm) / 25.4 * dpiY_));
+    return QRect(0, 0, width - margins_.left() - margins_.right(), height - margins_.top() - margins_.bottom());
+}
+
+QSizeF RecordingPrintDevice::textExtent(const PrintFont& font, const QString& text, int byteCount) const
+{
+    const double height = font.height != 0 ? std::abs(double(font.height)) : std::lround(10.0 * dpiY_ / 72.0);
+    return {GbkLength(GbkLeft(text, byteCount)) * height / 2, height};
 }
 
 bool RecordingPrintDevice::beginPage()

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMargins>
 #include <QSet>
 
 struct PrintCall {
@@ -42,6 +43,16 @@ public:
     QString documentName() const { return documentName_; }
     void setPaper(PaperSize paper) override;
     void setOrientation(PageOrientation orientation) override;
+    // The page's geometry: the paper set up, at the device's resolution and
+    // in its orientation (A4 210 x 297 mm, A3 297 x 420 mm, each side rounded
+    // to whole pixels), less the printer's margins: none unless a test sets
+    // them (in device pixels).
+    void setMargins(const QMargins& pixels) { margins_ = pixels; }
+    QRect printableArea() const override;
+    // A simple metric in place of a font's: every GBK byte drawn is half the
+    // font's height wide, and the cell is the font's height high (the height's
+    // size whatever its sign; a font of height 0 is 10 points high).
+    QSizeF textExtent(const PrintFont& font, const QString& text, int byteCount) const override;
     bool beginPage() override;
     FontHandle createFont(const PrintFont& font) override;
     FontHandle selectObject(FontHandle font) override;
@@ -88,6 +99,7 @@ private:
     bool aborted_ = false;
     PaperSize paper_ = PaperSize::A4;
     PageOrientation orientation_ = PageOrientation::Portrait;
+    QMargins margins_;
     QString error_;
     QString documentName_;
 };

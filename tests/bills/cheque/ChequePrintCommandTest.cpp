@@ -285,6 +285,9 @@ TEST_F(ChequePrintCommandTest, TwoFullLinesAndAQuestionMarkPrint)
 // The stored type chooses the path (the printer-type list's text plays no
 // part); the whole offset (2 down, 1.5 left) is added upright and
 // subtracted inverted. Face payee column (89.3, 19.3) at 600 dots per inch.
+// The counterfoil's payee stands where the inverted types' own layout puts
+// it (232 from the left): at the mother's 23.6 its turned text would run off
+// the sheet's left edge, and the print would be refused.
 TEST_F(ChequePrintCommandTest, TheTemplatesPrinterTypeChoosesThePath)
 {
     struct Row {
@@ -298,7 +301,7 @@ TEST_F(ChequePrintCommandTest, TheTemplatesPrinterTypeChoosesThePath)
         {QStringLiteral("针式打印机_横向靠左进纸"), PaperSize::A3, PageOrientation::Portrait, 0, 1756, 426},
         {kInkJet, PaperSize::A4, PageOrientation::Landscape, 1800, 1816, 346},
     };
-    dir.db().execute("UPDATE checkformat SET 支票整体与上 = 2, 支票整体与左 = -1.5");
+    dir.db().execute("UPDATE checkformat SET 支票整体与上 = 2, 支票整体与左 = -1.5, 存根收款人与左 = 232");
     for (const Row& c : cases) {
         SCOPED_TRACE(c.type.toStdString());
         openWindow();
@@ -321,6 +324,71 @@ TEST_F(ChequePrintCommandTest, TheTemplatesPrinterTypeChoosesThePath)
         }
         EXPECT_TRUE(payee);
         window.reset();
+    }
+}
+
+// The sheet's edge, checked after the question and the printer dialog on the
+// page the path sets up: the face purpose "货款" (a cell of 166 x 83 pixels on
+// the recording device at 600 dots per inch) moved onto each edge prints and
+// is logged; one pixel across it, the print is refused with a box naming the
+// field, no page is opened and no row written. Upright on the dot-matrix
+// type's A3 portrait (7016 x 9921 pixels), turned on the ink-jet type's A4
+// landscape (7016 x 4961), where the cell lies left of and above its anchor.
+TEST_F(ChequePrintCommandTest, TheSheetsEdgeRefusesAFieldAcrossItByName)
+{
+    const QString dotMatrix = QStringLiteral("针式打印机_横向靠左进纸");
+    struct Row {
+        const char* name;
+        QString type;
+        double left;
+        double top;
+        bool inside;
+    };
+    const Row rows[] = {
+        {"upright, on the left edge", dotMatrix, 0, 100, true},
+        {"upright, across the left edge", dotMatrix, -0.05, 100, false},
+        {"upright, on the top edge", dotMatrix, 100, 0, true},
+        {"upright, across the top edge", dotMatrix, 100, -0.05, false},
+        {"upright, on the right edge", dotMatrix, 342.5, 100, true},
+        {"upright, across the right edge", dotMatrix, 342.55, 100, false},
+        {"upright, on the bottom edge", dotMatrix, 100, 491.9, true},
+        {"upright, across the bottom edge", dotMatrix, 100, 491.95, false},
+        {"turned, on the left edge", kInkJet, 8.3, 100, true},
+        {"turned, across the left edge", kInkJet, 8.25, 100, false},
+        {"turned, on the top edge", kInkJet, 100, 4.15, true},
+        {"turned, across the top edge", kInkJet, 100, 4.1, false},
+        {"turned, on the right edge", kInkJet, 350.8, 100, true},
+        {"turned, across the right edge", kInkJet, 350.85, 100, false},
+        {"turned, on the bottom edge", kInkJet, 100, 248.05, true},
+        {"turned, across the bottom edge", kInkJet, 100, 248.1, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openWindow();
+        Pick(combo("Com_Printer"), r.type); // the type's own layout
+        fill();
+        dir.db().execute("UPDATE checkformat SET 票面用途与左 = ?, 票面用途与上 = ?, 支票整体与左 = 0, 支票整体与上 = 0 "
+                         "WHERE 状态 = '1'",
+                         {r.left, r.top});
+        dir.db().execute("DELETE FROM checkinfo");
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        printers.setNextAnswerOk(device);
+        dir.boxes.clear();
+        print();
+        if (r.inside) {
+            expectOnlyTheQuestion();
+            EXPECT_TRUE(device->ended());
+            EXPECT_TRUE(drawn().contains(QStringLiteral("货款")));
+            EXPECT_EQ(logRows().size(), 1);
+            continue;
+        }
+        ASSERT_EQ(dir.boxes.texts(), (QStringList{kQuestion, QStringLiteral("票面用途超出纸张边缘，请调整打印位置!")}));
+        EXPECT_EQ(dir.boxes.shown().last().buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(dir.boxes.shown().last().title, kBoxTitle);
+        EXPECT_TRUE(device->callsOf(Kind::BeginPage).isEmpty());
+        EXPECT_TRUE(device->textOuts().isEmpty());
+        EXPECT_FALSE(device->ended());
+        EXPECT_TRUE(logRows().isEmpty());
     }
 }
 

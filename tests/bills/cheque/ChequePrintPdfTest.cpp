@@ -38,8 +38,13 @@ TEST_P(ChequePrintPdf, TheFilledChequeStandsWhereTheTemplatePutsIt)
     ASSERT_TRUE(tmp.isValid());
     const QString pdf = tmp.filePath(QStringLiteral("cheque.pdf"));
 
-    // The mother template's layout, no whole offset, on the case's printer.
+    // The mother template's layout, no whole offset, on the case's printer;
+    // inverted, the counterfoil's payee where the inverted types' own layout
+    // puts it (at the mother's 23.6 from the left its turned text would run
+    // off the sheet, and the print would be refused).
     dir.db().execute("UPDATE checkformat SET 打印机类型 = ?", {QString::fromUtf8(c.printerType)});
+    if (c.inverted)
+        dir.db().execute("UPDATE checkformat SET 存根收款人与左 = 232");
     open();
     ChequePrintCommand::Attach(*window);
     const QString payee = QStringLiteral("北京华联建筑工程有限公司");

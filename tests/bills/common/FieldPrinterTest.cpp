@@ -292,6 +292,38 @@ TEST_F(FieldPrinterTest, PlacementAndWholeOffsetAreSummedBeforeRounding)
     FAIL() << "purpose not printed";
 }
 
+// The dry pass before a print measures every text the steps would draw on
+// the page set up now and names the first field, in print order, whose cell
+// crosses the edge of the printable area; it draws nothing and logs nothing.
+TEST_F(FieldPrinterTest, TheSheetEdgeCheckNamesTheFirstFieldOffThePage)
+{
+    device.setPaper(PaperSize::A4);
+    device.setOrientation(PageOrientation::Landscape); // 7016 x 4961 at 600 dpi
+    device.clear();
+    const PrintPath upright = samplePath(PathDirection::Upright);
+    EXPECT_EQ(PrintPathFieldOffTheSheet(upright, source, device), QString());
+
+    // "货款" (166 x 83 pixels on the recording device, its blanks not
+    // counted) ending on the right edge, then one pixel past it.
+    source.setNumber("用途与左", 1.5 + 342.5);
+    EXPECT_EQ(PrintPathFieldOffTheSheet(upright, source, device), QString());
+    source.setNumber("用途与左", 1.5 + 342.55);
+    EXPECT_EQ(PrintPathFieldOffTheSheet(upright, source, device), QStringLiteral("用途"));
+    // An earlier field off the sheet is named first.
+    source.setNumber("收款人与左", 1.5 - 0.05);
+    EXPECT_EQ(PrintPathFieldOffTheSheet(upright, source, device), QStringLiteral("收款人"));
+    // Turned, the payee's 12 characters run left of its anchor, 21.5 units
+    // from the left edge, and off the sheet.
+    source.setNumber("收款人与左", 20);
+    source.setNumber("用途与左", 15);
+    EXPECT_EQ(PrintPathFieldOffTheSheet(upright, source, device), QString());
+    EXPECT_EQ(PrintPathFieldOffTheSheet(samplePath(PathDirection::Inverted), source, device),
+              QStringLiteral("收款人"));
+
+    EXPECT_TRUE(device.calls().isEmpty());
+    EXPECT_EQ(device.selectedFont(), RecordingPrintDevice::StockFont);
+}
+
 // The steps the other forms add: a second line whose step is a factor times a
 // column, a shift while an option is ticked, a fixed mark, a mark shift of
 // its own for two decimals, and boxes over a text's characters without a mark.

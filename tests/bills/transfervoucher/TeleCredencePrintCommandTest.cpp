@@ -240,11 +240,14 @@ TEST_F(VoucherPrintCommand, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTh
 }
 
 // The four types that reached no path before print: the laser ones upright,
-// the ink-jet ones turned.
+// the ink-jet ones turned. No purpose: on 喷墨打印机_纵向靠左进纸 the factory
+// layout puts it 3 units below the top edge, where turned text runs off the
+// sheet and the print is refused.
 TEST_F(VoucherPrintCommand, EveryListedTypePrints)
 {
     openWindow();
     fill();
+    combo("Cmb_Purpose")->setText(QString());
     for (const QString& type : TeleCredenceKind().printerTypes) {
         SCOPED_TRACE(type.toStdString());
         Pick(combo("Com_Printer"), type);

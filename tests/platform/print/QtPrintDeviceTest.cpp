@@ -292,4 +292,67 @@ TEST_F(QtPrintDeviceTest, FamilyComesFromTheSetting)
     EXPECT_EQ(family, QStringLiteral("Noto Serif CJK SC"));
 }
 
+// What the sheet-edge check measures is what the page then shows: the
+// printable area of the page set up on a printer as the dialog hands it over
+// (a PDF: the whole paper), and a text's cell, upright and turned about its
+// anchor, as pdftotext reads its word's box back.
+TEST_F(QtPrintDeviceTest, MeasuresATextsCellAsThePdfShowsIt)
+{
+    const QString pdf = file(QStringLiteral("measured.pdf"));
+    auto device = PdfPrintDevice(pdf, 600);
+    device->setPaper(PaperSize::A4);
+    device->setOrientation(PageOrientation::Landscape);
+    const QRect area = device->printableArea();
+    const PrintFont upright = sansSerif(-83);
+    const PrintFont turned = sansSerif(-100, 700, 1800);
+    const QSizeF uprightCell = device->textExtent(upright, QStringLiteral("北京ABCD   "), 8);
+    const QSizeF turnedCell = device->textExtent(turned, QStringLiteral("华联公司"), 8);
+    const QSizeF cutCell = device->textExtent(upright, QStringLiteral("北京ABCD"), 3);
+    EXPECT_EQ(cutCell.width(), device->textExtent(upright, QStringLiteral("北"), 2).width())
+        << "the byte count's cut character is not measured";
+
+    ASSERT_TRUE(device->beginPage());
+    device->selectObject(device->createFont(upright));
+    ASSERT_TRUE(device->textOut(1200, 600, QStringLiteral("北京ABCD   "), 8));
+    device->selectObject(device->createFont(turned));
+    ASSERT_TRUE(device->textOut(6000, 3600, QStringLiteral("华联公司"), 8));
+    ASSERT_TRUE(device->endDocument()) << device->errorString().toStdString();
+
+    const PdfPage page = onePage(pdf);
+    EXPECT_NEAR(DeviceToPoints(area.width(), 600), page.size.width(), kTolerance);
+    EXPECT_NEAR(DeviceToPoints(area.height(), 600), page.size.height(), kTolerance);
+    EXPECT_EQ(area.topLeft(), QPoint(0, 0));
+
+    const auto up = FindPdfWord(page, QStringLiteral("北京ABCD"));
+    ASSERT_TRUE(up);
+    const QRectF upMeasured(QPointF(1200, 600), uprightCell);
+    const auto down = FindPdfWord(page, QStringLiteral("华联公司"));
+    ASSERT_TRUE(down);
+    const QRectF downMeasured(QPointF(6000 - turnedCell.width(), 3600 - turnedCell.height()), turnedCell);
+    constexpr double kCell = 0.1; // points: the baseline sits a whole pixel below the top
+    for (const auto& [word, measured] : {std::pair{*up, upMeasured}, std::pair{*down, downMeasured}}) {
+        SCOPED_TRACE(word.text.toStdString());
+        EXPECT_NEAR(word.box.left(), measured.left() * 72 / 600, kCell);
+        EXPECT_NEAR(word.box.top(), measured.top() * 72 / 600, kCell);
+        EXPECT_NEAR(word.box.right(), measured.right() * 72 / 600, kCell);
+        EXPECT_NEAR(word.box.bottom(), measured.bottom() * 72 / 600, kCell);
+    }
+}
+
+// On a printer that cannot print to the paper's edge, the printable area is
+// the paper less the printer's least margins, whatever margins it holds.
+TEST_F(QtPrintDeviceTest, PrintableAreaIsThePaperLessTheLeastMargins)
+{
+    auto device = PdfPrintDevice(file(QStringLiteral("area.pdf")), 600);
+    QPrinter& printer = device->printer();
+    const QMarginsF least(18, 12, 14, 20); // points
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36),
+                                      QPageLayout::Point, least));
+    const QRect area = device->printableArea();
+    EXPECT_EQ(area.topLeft(), QPoint(0, 0));
+    EXPECT_NEAR(DeviceToPoints(area.width(), 600), 842 - 18 - 14, 0.2);
+    EXPECT_NEAR(DeviceToPoints(area.height(), 600), 595 - 12 - 20, 0.2);
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(36, 36, 36, 36)) << "asking sets nothing";
+}
+
 } // namespace

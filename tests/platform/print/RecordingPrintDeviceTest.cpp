@@ -74,4 +74,44 @@ TEST(RecordingPrintDevice, ScriptedFailures)
     EXPECT_FALSE(device.pageOpen());
 }
 
+// The page the tests measure against: the paper set up at the device's
+// resolution, less the margins a test sets; asking logs nothing.
+TEST(RecordingPrintDevice, PrintableAreaIsThePaperSetUpLessItsMargins)
+{
+    struct Row {
+        PaperSize paper;
+        PageOrientation orientation;
+        int dpi;
+        QRect area;
+    };
+    const Row rows[] = {
+        {PaperSize::A4, PageOrientation::Portrait, 600, QRect(0, 0, 4961, 7016)},
+        {PaperSize::A4, PageOrientation::Landscape, 600, QRect(0, 0, 7016, 4961)},
+        {PaperSize::A3, PageOrientation::Portrait, 600, QRect(0, 0, 7016, 9921)},
+        {PaperSize::A3, PageOrientation::Landscape, 300, QRect(0, 0, 4961, 3508)},
+    };
+    for (const Row& r : rows) {
+        RecordingPrintDevice device(r.dpi, r.dpi);
+        device.setPaper(r.paper);
+        device.setOrientation(r.orientation);
+        device.clear();
+        EXPECT_EQ(device.printableArea(), r.area);
+        device.setMargins(QMargins(10, 20, 30, 40));
+        EXPECT_EQ(device.printableArea(), QRect(0, 0, r.area.width() - 40, r.area.height() - 60));
+        EXPECT_TRUE(device.calls().isEmpty());
+    }
+}
+
+// The metric: every GBK byte drawn is half the font's height wide, the cell
+// the font's height high; a height of 0 is 10 points.
+TEST(RecordingPrintDevice, TextExtentIsHalfTheHeightPerByte)
+{
+    RecordingPrintDevice device(600, 600);
+    const PrintFont font{-83, 0, 1800, QStringLiteral("MS Sans Serif"), 134};
+    EXPECT_EQ(device.textExtent(font, QStringLiteral("中国A "), 6), QSizeF(3 * 83, 83));
+    EXPECT_EQ(device.textExtent(font, QStringLiteral("中国A "), 3), QSizeF(83, 83)) << "the cut character drops";
+    EXPECT_EQ(device.textExtent(PrintFont{}, QStringLiteral("AB"), 2), QSizeF(83, 83));
+    EXPECT_TRUE(device.calls().isEmpty());
+}
+
 } // namespace
