@@ -2,11 +2,11 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "app/QuitWhenDrawn.h"
 #include "bills/FormKinds.h"
 #include "platform/services/QtTranslation.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <memory>
 
@@ -30,11 +30,8 @@ int main(int argc, char** argv)
         if (!mainWindow)
             QApplication::quit();
     });
-    login.show();
-    // For measuring start-up from outside: with BILLPRINT_QUIT_WHEN_SHOWN set,
-    // the program ends as soon as the login window is up and the events its
-    // showing raised are handled.
     if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        new QuitWhenDrawn(&login);
+    login.show();
     return app.exec();
 }
