@@ -12,10 +12,16 @@
 
 int main(int argc, char** argv)
 {
+    // The database's key derivation takes most of a start and nothing on the
+    // login window needs the database: it opens on a worker thread, started
+    // before the application object, while the window comes up. The first
+    // use of the connection (the login) waits for it.
+    InstallTemplateSeeder();
+    frmEnter::StartOpeningDatabase();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallTemplateSeeder();
     // The standard printer, page and file dialogs speak Chinese like the rest.
     InstallQtTranslation();
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -139,7 +140,8 @@ QList<QVariantList> DbConnection::query(const QString& sql, const QVariantList& 
 qint64 DbConnection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 namespace {
-int g_savepointCounter = 0;
+// Connections may be opened (and upgraded) on a worker thread.
+std::atomic<int> g_savepointCounter{0};
 }
 
 DbTransaction::DbTransaction(DbConnection& db)

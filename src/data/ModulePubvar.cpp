@@ -9,7 +9,7 @@
 
 namespace ModulePubvar {
 
-std::shared_ptr<::DbConnection> DbConnection;
+ProgramConnection DbConnection;
 QString CurrentUser;
 std::array<QString, 21> MoneyUnitChars;
 
@@ -30,7 +30,12 @@ void FillMoneyUnitChars()
 
 std::shared_ptr<DbConnection> OpenDatabaseConnection()
 {
-    auto db = DbConnection::open(Settings::DatabasePath(), Settings::DatabaseKey());
+    return OpenDatabaseConnection(Settings::DatabasePath(), Settings::DatabaseKey());
+}
+
+std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const QString& key)
+{
+    auto db = DbConnection::open(path, key);
     DatabaseUpgrade::Run(*db);
     return db;
 }
