@@ -1,3 +1,5 @@
+#include "support/KeyIterations.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     // choose the offscreen platform before the application object exists.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    DbConnection::SetTestKeyIterations(kQuickKeyIterations);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
