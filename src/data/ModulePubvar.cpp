@@ -2,6 +2,7 @@
 
 #include "data/DatabaseUpgrade.h"
 #include "data/DbConnection.h"
+#include "data/PlannerStatistics.h"
 #include "data/Recordset.h"
 #include "data/VbText.h"
 #include "platform/services/MsgBox.h"
@@ -37,6 +38,7 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const 
 {
     auto db = DbConnection::open(path, key);
     DatabaseUpgrade::Run(*db);
+    PlannerStatistics::Refresh(*db);
     return db;
 }
 

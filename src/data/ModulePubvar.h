@@ -24,8 +24,9 @@ void FillMoneyUnitChars();
 } // namespace ModulePubvar
 
 // Opens lib/ri2006.mdb of the program folder with the configured key
-// (Settings::DatabasePath(), Settings::DatabaseKey()) and brings it up to date
-// (DatabaseUpgrade::Run); throws DbError.
+// (Settings::DatabasePath(), Settings::DatabaseKey()), brings it up to date
+// (DatabaseUpgrade::Run) and takes the planner statistics it needs
+// (PlannerStatistics::Refresh); throws DbError.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 // The same for a file and key read beforehand: touches no settings, so it
 // may run on a worker thread.

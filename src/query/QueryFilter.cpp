@@ -11,7 +11,7 @@ QString DateKey(const QDate& date)
         + PadTwoDigits(QString::number(date.day()));
 }
 
-QueryFilter BuildQueryFilter(const QueryInputs& in)
+QueryFilter BuildQueryFilter(const QueryInputs& in, DateSearch dates)
 {
     QueryFilter filter;
     QStringList conditions;
@@ -32,8 +32,10 @@ QueryFilter BuildQueryFilter(const QueryInputs& in)
     if (in.bank)
         add("开户银行 = ? COLLATE NOCASE", in.bankText);
     if (in.date) {
-        add("日期 >= ?", DateKey(in.firstDate));
-        add("日期 <= ?", DateKey(in.lastDate));
+        // A unary plus keeps the engine from the index, and changes nothing else.
+        const bool byIndex = dates == DateSearch::Index;
+        add(byIndex ? "日期 >= ?" : "+日期 >= ?", DateKey(in.firstDate));
+        add(byIndex ? "日期 <= ?" : "+日期 <= ?", DateKey(in.lastDate));
     }
     if (in.money && !in.lowestAmount.isEmpty())
         addAmount("金额 >= ?", in.lowestAmount);

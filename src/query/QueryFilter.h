@@ -37,7 +37,12 @@ struct QueryFilter {
     QString error;       // not empty: the filter cannot be used (an amount that is no number)
 };
 
-QueryFilter BuildQueryFilter(const QueryInputs& inputs);
+// How the date conditions find their rows: through the date index (what
+// the engine picks for any date range), or by reading the rows (the index
+// turned off for them), which a wide range takes less time for (DateSearchFor).
+enum class DateSearch { Index, Rows };
+
+QueryFilter BuildQueryFilter(const QueryInputs& inputs, DateSearch dates = DateSearch::Index);
 
 // A date as its eight-character key: the year's digits, then month and day
 // with a "0" in front of a single digit (5 November 2024 -> "20241105").
