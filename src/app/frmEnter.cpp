@@ -1,6 +1,7 @@
 #include "app/frmEnter.h"
 
 #include "app/Artwork.h"
+#include "app/frmMain.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "masterdata/UserPasswords.h"
@@ -81,6 +82,8 @@ void frmEnter::Form_Load()
     if (!ModulePubvar::DbConnection.opening())
         StartOpeningDatabase();
     ModulePubvar::DbConnection.whenOpened(this, [this] { reportFailedOpen(); });
+    // The main window's picture is drawn meanwhile too, off this thread.
+    DrawMainArtworkAhead(frmMain::PictureSize());
 }
 
 void frmEnter::reportFailedOpen()
