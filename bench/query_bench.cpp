@@ -415,7 +415,10 @@ int main(int argc, char** argv)
 
     std::printf("medians: queries of %d runs, exports of %d runs; %d cheques in the file\n", kQueryRuns, kExportRuns,
                 kRows);
-    MeasureQueries(db);
+    // "export": the exports alone (the first export of a process is one
+    // figure per process: run the benchmark a few times for its median).
+    if (!app.arguments().contains(QStringLiteral("export")))
+        MeasureQueries(db);
     MeasureExport();
     if (!program.boxes.shown().isEmpty())
         std::printf("messages shown: %s\n", program.boxes.texts().join(QLatin1Char('|')).toLocal8Bit().constData());
