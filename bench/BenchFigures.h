@@ -24,8 +24,9 @@ inline double MedianMs(std::vector<double> samples)
 }
 
 // Runs both a few times to warm up, then `runs` times each, alternating, and
-// returns the medians.
-inline BenchPair MeasurePair(int runs, const std::function<void()>& measured, const std::function<void()>& baseline)
+// returns the medians. Each run returns its own milliseconds.
+inline BenchPair MeasureTimedPair(int runs, const std::function<double()>& measured,
+                                  const std::function<double()>& baseline)
 {
     for (int i = 0; i < 3; ++i) {
         measured();
@@ -33,16 +34,25 @@ inline BenchPair MeasurePair(int runs, const std::function<void()>& measured, co
     }
     std::vector<double> a;
     std::vector<double> b;
-    QElapsedTimer t;
     for (int i = 0; i < runs; ++i) {
-        t.start();
-        measured();
-        a.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.start();
-        baseline();
-        b.push_back(double(t.nsecsElapsed()) / 1e6);
+        a.push_back(measured());
+        b.push_back(baseline());
     }
     return {MedianMs(a), MedianMs(b)};
+}
+
+// The same for runs timed whole.
+inline BenchPair MeasurePair(int runs, const std::function<void()>& measured, const std::function<void()>& baseline)
+{
+    const auto timed = [](const std::function<void()>& run) {
+        return [&run] {
+            QElapsedTimer t;
+            t.start();
+            run();
+            return double(t.nsecsElapsed()) / 1e6;
+        };
+    };
+    return MeasureTimedPair(runs, timed(measured), timed(baseline));
 }
 
 inline void PrintPair(const QString& what, const QString& baselineName, const BenchPair& p)

@@ -2,7 +2,9 @@
 // window's real print command (template read, checks, print path, Qt print
 // device) into a 600 dpi PDF, against a bare QPrinter program writing the
 // same texts at the same positions in the same fonts. The printer dialog is
-// scripted and the log question answered "no", so neither waits for anyone.
+// scripted and the log question answered OK, so the print's row is written to
+// the printed-record table as an operator's is: that row is part of what the
+// operator waits for.
 #include "BenchFigures.h"
 
 #include "bills/cheque/ChequeKind.h"
@@ -93,7 +95,7 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
     // The page the command draws, recorded once for the bare program.
     auto recording = std::make_shared<RecordingPrintDevice>(kDpi, kDpi);
     printers.setNextAnswerOk(recording);
-    boxes.setNextAnswer(MsgResult::Cancel);
+    boxes.setNextAnswer(MsgResult::Ok);
     form.print();
     Page page;
     page.paper = recording->paper();
@@ -110,11 +112,11 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
         kRuns,
         [&] {
             printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
-            boxes.setNextAnswer(MsgResult::Cancel);
+            boxes.setNextAnswer(MsgResult::Ok);
             form.print();
         },
         [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
-    PrintPair(form.name + QStringLiteral(" to a 600 dpi PDF (%1 texts)").arg(page.texts.size()),
+    PrintPair(form.name + QStringLiteral(" + log row, 600 dpi PDF (%1 texts)").arg(page.texts.size()),
               QStringLiteral("bare QPrinter, same texts"), pair);
 }
 

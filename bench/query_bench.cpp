@@ -1,18 +1,22 @@
 // What the query window costs on a large file: 1,000,000 printed cheques in
-// an encrypted database (six years of dates, amounts with cents, Chinese
-// names), built once beside the benchmark and kept for later runs. Every
-// figure is a median on an open connection (the key derivation of opening
-// the file is not counted), beside a bare baseline measured in the same run:
+// an encrypted database (six years of dates in no order, as bills are printed
+// with the dates written on them; amounts with cents, Chinese names), built
+// once beside the benchmark and kept for later runs. The program opens it as
+// at its start (upgrade and planner statistics included). Every figure is a
+// median on the open connection (the key derivation of opening the file is
+// not counted), beside a bare baseline measured in the same run:
 // 1. Opening the window, setting a filter and pressing 开始查询 until the
 //    count, the total and the first screen of rows are painted, against a
 //    bare SQLCipher loop stepping the same filtered select (bound values),
 //    reading every column and adding the amounts; for a date range holding
-//    half of the rows and for one operator on one day.
+//    half of the rows and for one operator on one day; the half also against
+//    the bare loop over the whole table without a filter.
 // 2. The grid's share (the result ready until its first screen is painted)
 //    for those two results, one against the other.
 // 3. Exporting 100,000 rows (a number range), from the click until the file
 //    is closed (the viewer scripted), against a bare libxlsxwriter program
-//    writing the same texts, ready in memory, with the same workbook options.
+//    writing the same texts, ready in memory, with the same workbook options:
+//    the first export of the process on its own, then the median of the next.
 #include "BenchFigures.h"
 
 #include "data/DbConnection.h"
@@ -24,6 +28,7 @@
 #include "platform/forms/VbDatePicker.h"
 #include "platform/forms/VbFlexGrid.h"
 #include "platform/forms/VbTextBox.h"
+#include "platform/services/Settings.h"
 #include "platform/services/SpreadsheetViewer.h"
 #include "query/FrmQuery.h"
 #include "query/QueryResult.h"
@@ -35,6 +40,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -53,7 +59,9 @@ const QDate kFirstDay(2019, 1, 1);
 const QDate kLastDay(2024, 12, 31);
 constexpr int kFirstNumber = 10000000; // 号码 of the first row; each next row one more
 
-QString FilePath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.mdb")); }
+// The bench's own program folder: <bench>/query_bench.folder/lib/ri2006.mdb.
+QString ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.folder")); }
+QString FilePath() { return ProgramFolder() + QStringLiteral("/lib/ri2006.mdb"); }
 
 // --- the file -------------------------------------------------------------
 
@@ -86,7 +94,7 @@ void Fill(DbConnection& db)
     for (int i = 0; i < kRows; ++i) {
         const auto& payee = payees[random() % 10];
         const QByteArray number = QByteArray::number(kFirstNumber + i);
-        const QByteArray date = kFirstDay.addDays(qint64(i) * days / kRows).toString("yyyyMMdd").toLatin1();
+        const QByteArray date = kFirstDay.addDays(qint64(random() % unsigned(days))).toString("yyyyMMdd").toLatin1();
         const QByteArray extra = random() % 4 == 0 ? QStringLiteral("合同号 HT-%1").arg(i % 9000 + 1000).toUtf8() : QByteArray();
         const double amount = double(random() % 5000000 + 100) / 100.0; // 1.00 to 50000.99
         const auto text = [&](int at, const char* value) { sqlite3_bind_text(insert, at, value, -1, SQLITE_TRANSIENT); };
@@ -111,8 +119,8 @@ void Fill(DbConnection& db)
     transaction.commit();
 }
 
-// The file with its rows, made when missing; an open connection on it.
-std::shared_ptr<DbConnection> OpenFile()
+// The file with its rows, made when missing.
+void MakeFile()
 {
     const QString path = FilePath();
     const QString key = QString::fromLatin1(TempProgramDir::kDefaultKey);
@@ -120,17 +128,18 @@ std::shared_ptr<DbConnection> OpenFile()
         try {
             auto db = DbConnection::open(path, key);
             if (db->query(QStringLiteral("SELECT count(*) FROM checkinfo")).value(0).value(0).toInt() == kRows)
-                return db;
+                return;
         } catch (const DbError&) {
         }
         QFile::remove(path);
     }
     std::printf("building %s with %d cheques (once)...\n", path.toLocal8Bit().constData(), kRows);
     std::fflush(stdout);
+    // The file of earlier versions of this benchmark (dates in row order) goes.
+    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.mdb")));
+    QDir().mkpath(QFileInfo(path).path());
     MakeTestDatabase(path);
-    auto db = DbConnection::open(path, key);
-    Fill(*db);
-    return db;
+    Fill(*DbConnection::open(path, key));
 }
 
 // --- 1 and 2: the query -----------------------------------------------------
@@ -223,7 +232,8 @@ WindowTimes QueryInWindow(const Filter& f)
 // amounts added.
 double BareQuery(sqlite3* db, const Filter& f, qint64* rows)
 {
-    const QByteArray sql = f.op.isEmpty()
+    const QByteArray sql = !f.first.isValid() ? QByteArray("select * from checkinfo")
+        : f.op.isEmpty()
         ? QByteArray("select * from checkinfo where 日期 >= ? and 日期 <= ?")
         : QByteArray("select * from checkinfo where 日期 >= ? and 日期 <= ? and 操作员 = ? COLLATE NOCASE");
     sqlite3_stmt* statement = nullptr;
@@ -231,8 +241,10 @@ double BareQuery(sqlite3* db, const Filter& f, qint64* rows)
     const QByteArray first = f.first.toString("yyyyMMdd").toLatin1();
     const QByteArray last = f.last.toString("yyyyMMdd").toLatin1();
     const QByteArray op = f.op.toUtf8();
-    sqlite3_bind_text(statement, 1, first.constData(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(statement, 2, last.constData(), -1, SQLITE_STATIC);
+    if (f.first.isValid()) {
+        sqlite3_bind_text(statement, 1, first.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, last.constData(), -1, SQLITE_STATIC);
+    }
     if (!f.op.isEmpty())
         sqlite3_bind_text(statement, 3, op.constData(), -1, SQLITE_STATIC);
     double total = 0;
@@ -259,7 +271,10 @@ void MeasureQueries(sqlite3* db)
         {QStringLiteral("half the rows (2019-2021)"), QDate(2019, 1, 1), QDate(2021, 12, 31), QString()},
         {QStringLiteral("one operator on one day"), QDate(2022, 6, 15), QDate(2022, 6, 15), QStringLiteral("zhangkj")},
     };
+    const Filter everything{QStringLiteral("no filter"), QDate(), QDate(), QString()};
     std::vector<double> shares[2];
+    std::vector<double> halfInWindow;
+    std::vector<double> wholeTable;
     for (int i = 0; i < filters.size(); ++i) {
         const Filter& f = filters[i];
         qint64 rows = 0;
@@ -272,11 +287,22 @@ void MeasureQueries(sqlite3* db)
             t.start();
             BareQuery(db, f, &rows);
             const double b = double(t.nsecsElapsed()) / 1e6;
+            double whole = 0;
+            if (i == 0) {
+                qint64 all = 0;
+                t.start();
+                BareQuery(db, everything, &all);
+                whole = double(t.nsecsElapsed()) / 1e6;
+            }
             unpainted += w.gridPaints == 0 ? 1 : 0;
             if (run >= 2) { // two runs to warm up
                 window.push_back(w.query);
                 bare.push_back(b);
                 shares[i].push_back(w.gridShare);
+                if (i == 0) {
+                    halfInWindow.push_back(w.query);
+                    wholeTable.push_back(whole);
+                }
             }
         }
         if (unpainted > 0)
@@ -284,6 +310,8 @@ void MeasureQueries(sqlite3* db)
         PrintPair(QStringLiteral("query, %1: %2 rows").arg(f.name).arg(rows),
                   QStringLiteral("bare select *, every column"), {MedianMs(window), MedianMs(bare)});
     }
+    PrintPair(QStringLiteral("query, half the rows (2019-2021)"), QStringLiteral("bare select *, whole table, no filter"),
+              {MedianMs(halfInWindow), MedianMs(wholeTable)});
     PrintPair(QStringLiteral("grid share, half the rows"), QStringLiteral("grid share, one operator one day"),
               {MedianMs(shares[0]), MedianMs(shares[1])});
 }
@@ -344,6 +372,7 @@ void MeasureExport()
     };
     std::vector<double> measured;
     std::vector<double> bare;
+    double first = 0;
     VbCommandButton* button = window.control<VbCommandButton>("Cmd_Excel");
     for (int run = 0; run < kExportRuns + 1; ++run) {
         QElapsedTimer t;
@@ -354,14 +383,17 @@ void MeasureExport()
         t.start();
         BareExport(labels, rows, folder);
         const double b = double(t.nsecsElapsed()) / 1e6;
-        if (run >= 1) {
+        if (run == 0)
+            first = m;
+        else
             measured.push_back(m);
-            bare.push_back(b);
-        }
+        bare.push_back(b);
     }
     if (viewer.started.size() != kExportRuns + 1)
         std::printf("(an export did not reach the viewer: %d of %d)\n", int(viewer.started.size()), kExportRuns + 1);
-    PrintPair(QStringLiteral("export, %1 rows").arg(rowCount), QStringLiteral("bare libxlsxwriter, same cells"),
+    PrintPair(QStringLiteral("first export of the process, %1 rows").arg(rowCount),
+              QStringLiteral("bare libxlsxwriter, same cells"), {first, MedianMs(bare)});
+    PrintPair(QStringLiteral("later exports, %1 rows").arg(rowCount), QStringLiteral("bare libxlsxwriter, same cells"),
               {MedianMs(measured), MedianMs(bare)});
 }
 
@@ -372,13 +404,22 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TempProgramDir program; // settings, message boxes; its own small file is replaced below
-    ModulePubvar::DbConnection = OpenFile();
+    TempProgramDir program; // message boxes; its own small file is left aside
+    MakeFile();
+    // Opened as the program opens its file at start-up.
+    Settings::SetProgramDir(ProgramFolder());
+    QElapsedTimer opening;
+    opening.start();
+    ModulePubvar::DbConnection = OpenDatabaseConnection();
+    std::printf("opened as at start-up in %.0f ms\n", double(opening.nsecsElapsed()) / 1e6);
     sqlite3* db = ModulePubvar::DbConnection->handle();
 
     std::printf("medians: queries of %d runs, exports of %d runs; %d cheques in the file\n", kQueryRuns, kExportRuns,
                 kRows);
-    MeasureQueries(db);
+    // "export": the exports alone (the first export of a process is one
+    // figure per process: run the benchmark a few times for its median).
+    if (!app.arguments().contains(QStringLiteral("export")))
+        MeasureQueries(db);
     MeasureExport();
     if (!program.boxes.shown().isEmpty())
         std::printf("messages shown: %s\n", program.boxes.texts().join(QLatin1Char('|')).toLocal8Bit().constData());

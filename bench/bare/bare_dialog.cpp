@@ -1,9 +1,11 @@
 // The bare baseline of the start-up benchmark: a Qt program that shows one
-// dialog and ends, started the same way as the program.
+// dialog, started the same way as the program and ended the same way, once
+// its dialog is drawn.
+#include "app/QuitWhenDrawn.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 int main(int argc, char** argv)
@@ -12,8 +14,8 @@ int main(int argc, char** argv)
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("登录")));
-    dialog.show();
     if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        new QuitWhenDrawn(&dialog);
+    dialog.show();
     return app.exec();
 }

@@ -1,8 +1,11 @@
 #include "app/Artwork.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <future>
 
 namespace {
 
@@ -125,9 +128,12 @@ QPixmap LoginPanelArtwork(const QSize& size, const QRect& userBox, const QRect& 
     return pm;
 }
 
-QPixmap MainArtwork(const QSize& size)
+namespace {
+
+// The main window's picture, drawn into an image (any thread may draw it).
+QImage DrawMainArtwork(const QSize& size)
 {
-    QPixmap pm(size.expandedTo(QSize(1, 1)));
+    QImage pm(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -189,4 +195,51 @@ QPixmap MainArtwork(const QSize& size)
         y += line.pixelSize() * 1.9;
     }
     return pm;
+}
+
+// The picture being drawn ahead on a worker thread, and its size.
+struct Ahead {
+    QSize size;
+    std::future<QImage> image;
+};
+
+Ahead& DrawnAhead()
+{
+    static Ahead ahead;
+    return ahead;
+}
+
+// A drawing still running when the application object goes would outlive
+// the fonts it draws with.
+void WaitForDrawingAhead()
+{
+    if (DrawnAhead().image.valid())
+        DrawnAhead().image.wait();
+}
+
+} // namespace
+
+void DrawMainArtworkAhead(const QSize& size)
+{
+    Ahead& ahead = DrawnAhead();
+    if (ahead.image.valid() && ahead.size == size)
+        return;
+    static const bool waitsAtEnd = [] {
+        qAddPostRoutine(WaitForDrawingAhead);
+        return true;
+    }();
+    Q_UNUSED(waitsAtEnd);
+    ahead.size = size;
+    ahead.image = std::async(std::launch::async, DrawMainArtwork, size);
+}
+
+QPixmap MainArtwork(const QSize& size)
+{
+    Ahead& ahead = DrawnAhead();
+    if (ahead.image.valid()) {
+        QImage image = ahead.image.get();
+        if (ahead.size == size)
+            return QPixmap::fromImage(std::move(image));
+    }
+    return QPixmap::fromImage(DrawMainArtwork(size));
 }

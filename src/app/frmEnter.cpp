@@ -1,6 +1,7 @@
 #include "app/frmEnter.h"
 
 #include "app/Artwork.h"
+#include "app/frmMain.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "masterdata/UserPasswords.h"
@@ -65,16 +66,30 @@ frmEnter::frmEnter(QWidget* parent)
     Form_Load();
 }
 
+void frmEnter::StartOpeningDatabase()
+{
+    const QString path = Settings::DatabasePath();
+    // Copies an interrupted restore left beside the database go first.
+    DatabaseFiles::RemoveLeftovers(path);
+    const QString key = Settings::DatabaseKey();
+    ModulePubvar::DbConnection.openInBackground([path, key] { return OpenDatabaseConnection(path, key); });
+}
+
 void frmEnter::Form_Load()
 {
-    // Copies an interrupted restore left beside the database go first.
-    DatabaseFiles::RemoveLeftovers(Settings::DatabasePath());
-    try {
-        ModulePubvar::DbConnection = OpenDatabaseConnection();
-    } catch (const std::exception&) {
-        ModulePubvar::DbConnection.reset();
+    // The window shows and takes input while the database opens; a failed
+    // open is told as soon as it is known, or at the login click at the latest.
+    if (!ModulePubvar::DbConnection.opening())
+        StartOpeningDatabase();
+    ModulePubvar::DbConnection.whenOpened(this, [this] { reportFailedOpen(); });
+    // The main window's picture is drawn meanwhile too, off this thread.
+    DrawMainArtworkAhead(frmMain::PictureSize());
+}
+
+void frmEnter::reportFailedOpen()
+{
+    if (ModulePubvar::DbConnection.takeOpenFailure())
         MsgBox(QStringLiteral("初始化数据失败！"), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("澄川票据打印"));
-    }
 }
 
 std::optional<QString> frmEnter::matchingUser()
@@ -111,6 +126,8 @@ std::optional<QString> frmEnter::matchingUser()
 
 void frmEnter::Lbl_Login_Click()
 {
+    // Waits for the database when it is still opening.
+    reportFailedOpen();
     const std::optional<QString> user = matchingUser();
     if (!user) {
         MsgBox(QStringLiteral("用户名或密码不正确!请重新输入。默认用户名：admin;密码：%1")

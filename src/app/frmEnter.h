@@ -12,6 +12,14 @@ class frmEnter : public VbForm {
 public:
     explicit frmEnter(QWidget* parent = nullptr);
 
+    // The open of the database this window's load makes, started on a worker
+    // thread: the copies an interrupted restore left beside the file go, the
+    // file's place and key are read from the settings, and the key derivation,
+    // the upgrade and the planner statistics run off this thread. The program
+    // starts it before its application object exists; a window whose load
+    // finds none running starts it itself.
+    static void StartOpeningDatabase();
+
     VbTextBox* Txt_User = nullptr;
     VbTextBox* Txt_Password = nullptr;
     VbLabel* Lbl_Login = nullptr;
@@ -35,6 +43,8 @@ protected:
 
 private:
     void Form_Load();
+    // "初始化数据失败！" when the open of the database failed (once).
+    void reportFailedOpen();
     // The stored spelling of the user the boxes name, when the password is
     // that user's; nothing otherwise.
     std::optional<QString> matchingUser();

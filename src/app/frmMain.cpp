@@ -44,6 +44,7 @@ std::function<void(VbForm*)> g_childObserver;
 constexpr double kPicLeft = 2280;
 constexpr double kPicTop = 840;
 constexpr double kPicHeight = 9015;
+constexpr double kMenuWidth = 2040;
 } // namespace
 
 void frmMain::SetChildFormObserver(std::function<void(VbForm*)> observer) { g_childObserver = std::move(observer); }
@@ -169,18 +170,21 @@ void frmMain::Form_Load()
     StatusPanels[1]->setText(ModulePubvar::CurrentUser);
 }
 
-void frmMain::layoutPicture()
+QSize frmMain::PictureSize()
 {
     // The picture spans the screen's width less the vertical menu and a margin.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenTwips = PixelsToTwips(screen ? screen->geometry().width() : 1024);
-    const double menuTwips = 2040;
-    const double picWidth = std::max(1.0, screenTwips - menuTwips - 400);
+    const double picWidth = std::max(1.0, screenTwips - kMenuWidth - 400);
+    return {TwipsToPixels(picWidth), TwipsToPixels(kPicHeight)};
+}
+
+void frmMain::layoutPicture()
+{
     // The designed top counts from below the menu bar, toolbar included.
     const int top = TwipsToPixels(kPicTop) - (Toolbar1 ? Toolbar1->sizeHint().height() : 0);
-    ctList_Manage->setGeometry(0, 0, TwipsToPixels(menuTwips), TwipsToPixels(kPicHeight) + std::max(0, top));
-    Pic_Main->setGeometry(TwipsToPixels(kPicLeft), std::max(0, top), TwipsToPixels(picWidth),
-                          TwipsToPixels(kPicHeight));
+    ctList_Manage->setGeometry(0, 0, TwipsToPixels(kMenuWidth), TwipsToPixels(kPicHeight) + std::max(0, top));
+    Pic_Main->setGeometry(QRect(QPoint(TwipsToPixels(kPicLeft), std::max(0, top)), PictureSize()));
     Pic_Main->setPixmap(MainArtwork(Pic_Main->size()));
 }
 

@@ -19,6 +19,9 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(QWidget* parent = nullptr);
 
+    // The size of the picture area on the primary screen, in pixels.
+    static QSize PictureSize();
+
     // Where opened windows are placed from: the picture's left and top, in twips.
     QPointF ChildOrigin() const { return childOrigin_; }
 

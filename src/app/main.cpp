@@ -2,20 +2,26 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "app/QuitWhenDrawn.h"
 #include "bills/FormKinds.h"
 #include "platform/services/QtTranslation.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // The database's key derivation takes most of a start and nothing on the
+    // login window needs the database: it opens on a worker thread, started
+    // before the application object, while the window comes up. The first
+    // use of the connection (the login) waits for it.
+    InstallTemplateSeeder();
+    frmEnter::StartOpeningDatabase();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("billprint"));
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallTemplateSeeder();
     // The standard printer, page and file dialogs speak Chinese like the rest.
     InstallQtTranslation();
 
@@ -30,11 +36,8 @@ int main(int argc, char** argv)
         if (!mainWindow)
             QApplication::quit();
     });
-    login.show();
-    // For measuring start-up from outside: with BILLPRINT_QUIT_WHEN_SHOWN set,
-    // the program ends as soon as the login window is up and the events its
-    // showing raised are handled.
     if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        new QuitWhenDrawn(&login);
+    login.show();
     return app.exec();
 }

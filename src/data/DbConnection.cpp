@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+
+std::atomic<int> g_testKeyIterations{0};
 
 // A text as an SQL string literal: quotes doubled, so any key is taken literally.
 QString SqlLiteral(const QString& text)
@@ -45,6 +49,8 @@ std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, cons
     sqlite3_busy_timeout(raw, 2000);
 
     RunAll(raw, QStringLiteral("PRAGMA key = ") + SqlLiteral(key));
+    if (const int iterations = g_testKeyIterations.load(); iterations > 0)
+        RunAll(raw, QStringLiteral("PRAGMA kdf_iter = %1").arg(iterations));
 
     // Without SQLCipher the key pragma is silently ignored: insist on it.
     SqlStatement version(raw, QStringLiteral("PRAGMA cipher_version"));
@@ -122,6 +128,10 @@ std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QS
 
 DbConnection::~DbConnection() { close(); }
 
+void DbConnection::SetTestKeyIterations(int iterations) { g_testKeyIterations.store(std::max(0, iterations)); }
+
+int DbConnection::TestKeyIterations() { return g_testKeyIterations.load(); }
+
 void DbConnection::close()
 {
     if (db_) {
@@ -164,7 +174,8 @@ QList<QVariantList> DbConnection::query(const QString& sql, const QVariantList& 
 qint64 DbConnection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 namespace {
-int g_savepointCounter = 0;
+// Connections may be opened (and upgraded) on a worker thread.
+std::atomic<int> g_savepointCounter{0};
 }
 
 DbTransaction::DbTransaction(DbConnection& db)

@@ -34,6 +34,13 @@ public:
     static std::shared_ptr<DbConnection> create(const QString& path, const QString& key);
     ~DbConnection();
 
+    // For test programs only: the key derivation's iteration count for the
+    // files opened and made from then on. 0, the default and all the program
+    // and its tool ever use, is the engine's own; a file made with another
+    // count opens with that count only.
+    static void SetTestKeyIterations(int iterations);
+    static int TestKeyIterations();
+
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
 

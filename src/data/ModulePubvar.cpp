@@ -2,6 +2,7 @@
 
 #include "data/DatabaseUpgrade.h"
 #include "data/DbConnection.h"
+#include "data/PlannerStatistics.h"
 #include "data/Recordset.h"
 #include "data/VbText.h"
 #include "platform/services/MsgBox.h"
@@ -9,7 +10,7 @@
 
 namespace ModulePubvar {
 
-std::shared_ptr<::DbConnection> DbConnection;
+ProgramConnection DbConnection;
 QString CurrentUser;
 std::array<QString, 21> MoneyUnitChars;
 
@@ -30,8 +31,14 @@ void FillMoneyUnitChars()
 
 std::shared_ptr<DbConnection> OpenDatabaseConnection()
 {
-    auto db = DbConnection::open(Settings::DatabasePath(), Settings::DatabaseKey());
+    return OpenDatabaseConnection(Settings::DatabasePath(), Settings::DatabaseKey());
+}
+
+std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const QString& key)
+{
+    auto db = DbConnection::open(path, key);
     DatabaseUpgrade::Run(*db);
+    PlannerStatistics::Refresh(*db);
     return db;
 }
 

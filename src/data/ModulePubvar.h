@@ -1,5 +1,7 @@
 #pragma once
 // Program-wide state and the shared database helpers.
+#include "data/ProgramConnection.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -11,7 +13,9 @@ class DbConnection;
 class Recordset;
 
 namespace ModulePubvar {
-extern std::shared_ptr<DbConnection> DbConnection; // none until the login window opens it
+// None until the program's start opens it (on a worker thread: every use
+// waits for that open to end).
+extern ProgramConnection DbConnection;
 extern QString CurrentUser;                         // the name as typed at the login
 // The unit of each digit place of an amount, the ones digit being place 1:
 // 2 拾, 3 佰, 4 仟, 5 万, 6 拾, 7 佰, 8 仟, 9 亿; every other entry empty.
@@ -20,9 +24,13 @@ void FillMoneyUnitChars();
 } // namespace ModulePubvar
 
 // Opens lib/ri2006.mdb of the program folder with the configured key
-// (Settings::DatabasePath(), Settings::DatabaseKey()) and brings it up to date
-// (DatabaseUpgrade::Run); throws DbError.
+// (Settings::DatabasePath(), Settings::DatabaseKey()), brings it up to date
+// (DatabaseUpgrade::Run) and takes the planner statistics it needs
+// (PlannerStatistics::Refresh); throws DbError.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
+// The same for a file and key read beforehand: touches no settings, so it
+// may run on a worker thread.
+std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const QString& key);
 
 // The box a failed query shows: "查询错误：" + the reason, OK only, no icon,
 // titled AppTitle().

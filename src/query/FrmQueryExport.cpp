@@ -19,10 +19,17 @@ using BlockReader = std::function<QList<QStringList>(int firstRow, int count)>;
 // Starts reading a block of grid rows. The rows the grid shows from the
 // result are read on a worker thread, so the next block is being read while
 // the sink writes the one before; nothing else uses the result meanwhile.
-// Rows the grid holds itself are read when asked for, on this thread.
-std::future<QList<QStringList>> ReadAhead(const BlockReader& read, bool worker, int firstRow, int count)
+// The block written before goes along and is freed there too, where its texts
+// were made, instead of between two blocks on this thread. Rows the grid
+// holds itself are read when asked for, on this thread.
+std::future<QList<QStringList>> ReadAhead(const BlockReader& read, bool worker, int firstRow, int count,
+                                          QList<QStringList> written)
 {
-    return std::async(worker ? std::launch::async : std::launch::deferred, read, firstRow, count);
+    return std::async(worker ? std::launch::async : std::launch::deferred,
+                      [read, firstRow, count, written = std::move(written)]() mutable {
+                          written = {};
+                          return read(firstRow, count);
+                      });
 }
 
 } // namespace
@@ -65,18 +72,20 @@ void FrmQuery::Cmd_Excel_Click()
         for (int c = 0; c < columns; ++c)
             sink->setCellText(1, c + 1, kind->labels.at(c));
         const int rows = grid->rows();
-        std::future<QList<QStringList>> ahead = ReadAhead(read, fromResult, 1, kRowsAtOnce);
+        std::future<QList<QStringList>> ahead = ReadAhead(read, fromResult, 1, kRowsAtOnce, {});
+        QList<QStringList> written;
         for (int first = 1; first < rows; first += kRowsAtOnce) {
-            const QList<QStringList> block = ahead.get();
+            QList<QStringList> block = ahead.get();
             if (block.size() != std::min(kRowsAtOnce, rows - first))
                 throw ExportError(QStringLiteral("不能读取查询结果"));
             if (first + kRowsAtOnce < rows)
-                ahead = ReadAhead(read, fromResult, first + kRowsAtOnce, kRowsAtOnce);
+                ahead = ReadAhead(read, fromResult, first + kRowsAtOnce, kRowsAtOnce, std::move(written));
             for (int i = 0; i < block.size(); ++i) {
                 const QStringList& texts = block.at(i);
                 for (int c = 0; c < columns; ++c)
                     sink->setCellText(first + i + 1, c + 1, c < texts.size() ? texts.at(c) : QString());
             }
+            written = std::move(block);
         }
         const ExportShown shown = sink->finishAndShow();
         if (!shown.viewerStarted)

@@ -10,6 +10,7 @@
 #include "platform/forms/VbFlexGrid.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/MsgBox.h"
+#include "query/DateSearch.h"
 #include "query/QueryResult.h"
 #include "query/RecordKind.h"
 
@@ -47,6 +48,7 @@ void FrmQuery::CmdQuery_Click()
     MSFlexGrid_Result->clear();
     resultCount_ = 0;
     amountCents_ = 0;
+    const QueryInputs in = inputs();
 
     const QString kindName = Cmb_BillName->text();
     if (kindName.isEmpty()) {
@@ -63,7 +65,7 @@ void FrmQuery::CmdQuery_Click()
     // A refused statement leaves the kind's header above blank rows, both
     // boxes empty and no result.
     result_.reset();
-    const QueryFilter filter = BuildQueryFilter(inputs(), *kind);
+    const QueryFilter filter = BuildQueryFilter(in, *kind, DateSearchFor(kind->table, in));
     if (!filter.error.isEmpty()) {
         ShowQueryError(filter.error);
         return;

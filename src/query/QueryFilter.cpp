@@ -11,7 +11,7 @@ QString DateKey(const QDate& date)
         + PadTwoDigits(QString::number(date.day()));
 }
 
-QueryFilter BuildQueryFilter(const QueryInputs& in, const RecordKind& kind)
+QueryFilter BuildQueryFilter(const QueryInputs& in, const RecordKind& kind, DateSearch dates)
 {
     QueryFilter filter;
     QStringList conditions;
@@ -19,9 +19,12 @@ QueryFilter BuildQueryFilter(const QueryInputs& in, const RecordKind& kind)
         if (filter.error.isEmpty())
             filter.error = reason;
     };
-    // Each condition is "<column> <comparison>"; a column the kind lacks refuses the filter.
+    // Each condition is "<column> <comparison>", the column perhaps behind a
+    // unary plus; a column the kind lacks refuses the filter.
     const auto hasColumn = [&](const char* condition) {
-        const QString column = QString::fromUtf8(condition).section(QLatin1Char(' '), 0, 0);
+        QString column = QString::fromUtf8(condition).section(QLatin1Char(' '), 0, 0);
+        if (column.startsWith(QLatin1Char('+')))
+            column.remove(0, 1);
         if (kind.columns.contains(column))
             return true;
         refuse(QStringLiteral("%1记录没有%2一项").arg(kind.name, column));
@@ -47,8 +50,10 @@ QueryFilter BuildQueryFilter(const QueryInputs& in, const RecordKind& kind)
     if (in.bank)
         add("开户银行 = ? COLLATE NOCASE", in.bankText);
     if (in.date) {
-        add("日期 >= ?", DateKey(in.firstDate));
-        add("日期 <= ?", DateKey(in.lastDate));
+        // A unary plus keeps the engine from the index, and changes nothing else.
+        const bool byIndex = dates == DateSearch::Index;
+        add(byIndex ? "日期 >= ?" : "+日期 >= ?", DateKey(in.firstDate));
+        add(byIndex ? "日期 <= ?" : "+日期 <= ?", DateKey(in.lastDate));
     }
     if (in.money && !in.lowestAmount.isEmpty())
         addAmount("金额 >= ?", in.lowestAmount);

@@ -42,8 +42,14 @@ struct QueryFilter {
                          // an amount that is no number); the first such condition's reason
 };
 
+// How the date conditions find their rows: through the date index (what
+// the engine picks for any date range), or by reading the rows (the index
+// turned off for them), which a wide range takes less time for (DateSearchFor).
+enum class DateSearch { Index, Rows };
+
 // The filter over the records of `kind`.
-QueryFilter BuildQueryFilter(const QueryInputs& inputs, const RecordKind& kind);
+QueryFilter BuildQueryFilter(const QueryInputs& inputs, const RecordKind& kind,
+                             DateSearch dates = DateSearch::Index);
 
 // A date as its eight-character key: the year's digits, then month and day
 // with a "0" in front of a single digit (5 November 2024 -> "20241105").

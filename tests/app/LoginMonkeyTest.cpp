@@ -6,6 +6,7 @@
 #include "data/ModulePubvar.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
+#include "support/HeldDatabaseOpen.h"
 #include "support/Monkey.h"
 #include "support/TempProgramDir.h"
 
@@ -24,7 +25,7 @@ protected:
     {
         window = std::make_unique<frmEnter>();
         window->show();
-        QApplication::processEvents();
+        UntilDatabaseOpened();
         return window.get();
     }
 

@@ -5,6 +5,7 @@
 #include "masterdata/UserPasswords.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
+#include "support/HeldDatabaseOpen.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
@@ -191,23 +192,94 @@ TEST_F(LoginTest, NameWithQuoteIsAnOrdinaryUnknownUser)
     ASSERT_EQ(dir.boxes.texts(), QStringList{kFailure});
 }
 
-TEST_F(LoginTest, MissingDatabaseIsReportedAndTheWindowStaysUsable)
+// The database opens on a worker thread: the window is up, takes typing and
+// drags while the open is held, and the login click waits for the open.
+TEST_F(LoginTest, WindowWorksWhileTheDatabaseIsStillOpening)
+{
+    ModulePubvar::DbConnection.reset();
+    const QString path = dir.databasePath();
+    HeldDatabaseOpen held([path] { return OpenDatabaseConnection(path, QString::fromLatin1(TempProgramDir::kDefaultKey)); });
+    frmEnter w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Txt_User->hasFocusInBox());
+    w.Txt_User->setText(QString());
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w.Txt_User, "admin");
+    EXPECT_EQ(w.Txt_User->text(), "admin");
+    const QPoint start = w.pos();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(20, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 210), w.mapToGlobal(QPointF(40, 210)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(40, 210));
+    EXPECT_EQ(w.pos(), start + QPoint(20, 10));
+    QApplication::processEvents();
+    EXPECT_FALSE(held.ended());
+    EXPECT_TRUE(ModulePubvar::DbConnection.opening());
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+
+    QSignalSpy spy(&w, &frmEnter::loggedIn);
+    held.releaseWhenWaitedFor([&] { clickLogin(w); });
+    EXPECT_TRUE(held.releasedToAWaitingUse());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(ModulePubvar::CurrentUser, "admin");
+    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
+}
+
+// A database that cannot be opened: "初始化数据失败！" once, as soon as the open
+// has failed, or at the login click when the operator is quicker; the window
+// stays, and every login then shows the query error and the login failure.
+TEST_F(LoginTest, FailedOpenIsReportedAndTheWindowStaysUsable)
+{
+    for (const bool clickFirst : {false, true}) {
+        SCOPED_TRACE(clickFirst ? "login clicked while the open runs" : "open failed before the click");
+        ModulePubvar::DbConnection.reset();
+        dir.boxes.clear();
+        const QString missing = dir.path() + QStringLiteral("/lib/missing.mdb");
+        HeldDatabaseOpen held([missing] { return OpenDatabaseConnection(missing, QString::fromLatin1(TempProgramDir::kDefaultKey)); });
+        frmEnter w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(dir.boxes.shown().isEmpty()) << "nothing is told while the open runs";
+        if (!clickFirst) {
+            held.release();
+            UntilDatabaseOpened();
+            ASSERT_EQ(dir.boxes.shown().size(), 1);
+            EXPECT_EQ(dir.boxes.shown()[0].text, "初始化数据失败！");
+            EXPECT_EQ(dir.boxes.shown()[0].title, "澄川票据打印");
+            EXPECT_EQ(dir.boxes.shown()[0].buttons, MsgButtons::OkOnly);
+            dir.boxes.clear();
+        }
+        held.releaseWhenWaitedFor([&] { clickLogin(w); });
+        QApplication::processEvents();
+        const QStringList expected = clickFirst ? QStringList{"初始化数据失败！", "查询错误：", kFailure}
+                                                : QStringList{"查询错误：", kFailure};
+        ASSERT_EQ(dir.boxes.shown().size(), expected.size()) << dir.boxes.texts().join('|').toStdString();
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(dir.boxes.shown()[i].text.startsWith(expected[i])) << dir.boxes.shown()[i].text.toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(ModulePubvar::DbConnection);
+
+        dir.boxes.clear();
+        clickLogin(w);
+        ASSERT_EQ(dir.boxes.shown().size(), 2);
+        EXPECT_TRUE(dir.boxes.shown()[0].text.startsWith("查询错误："));
+        EXPECT_EQ(dir.boxes.shown()[1].text, kFailure);
+    }
+}
+
+TEST_F(LoginTest, MissingDatabaseIsReportedAndNeverCreated)
 {
     ModulePubvar::DbConnection.reset();
     ASSERT_TRUE(QFile::remove(dir.databasePath()));
     frmEnter w;
     w.show();
-    ASSERT_EQ(dir.boxes.shown().size(), 1);
-    EXPECT_EQ(dir.boxes.shown()[0].text, "初始化数据失败！");
-    EXPECT_EQ(dir.boxes.shown()[0].title, "澄川票据打印");
-    EXPECT_FALSE(QFile::exists(dir.databasePath())) << "the login must never create the database";
-
-    dir.boxes.clear();
+    UntilDatabaseOpened();
+    EXPECT_EQ(dir.boxes.texts(), QStringList{"初始化数据失败！"});
     clickLogin(w);
-    ASSERT_EQ(dir.boxes.shown().size(), 2);
-    EXPECT_TRUE(dir.boxes.shown()[0].text.startsWith("查询错误："));
-    EXPECT_EQ(dir.boxes.shown()[1].text, kFailure);
     EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(QFile::exists(dir.databasePath())) << "the login must never create the database";
 }
 
 TEST_F(LoginTest, EnterInTheBoxesDoesNotLogIn)

@@ -1,3 +1,4 @@
+#include "app/Artwork.h"
 #include "app/MainActions.h"
 #include "app/HelpViewer.h"
 #include "app/VerticalMenu.h"
@@ -119,6 +120,21 @@ TEST_F(MainWindowTest, EveryRouteOpensTheSameWindowAtTheSamePlace)
             EXPECT_TRUE(e.modal);
         }
     }
+}
+
+// The login window has the picture drawn ahead on a worker thread: the
+// main window shows the same picture as one drawn at once, and one drawn
+// ahead at another size is not taken.
+TEST_F(MainWindowTest, ThePictureDrawnAheadIsTheSamePicture)
+{
+    const QSize size = frmMain::PictureSize();
+    const QImage now = MainArtwork(size).toImage();
+    DrawMainArtworkAhead(size);
+    frmMain w;
+    EXPECT_EQ(w.Pic_Main->size(), size);
+    EXPECT_EQ(w.Pic_Main->pixmap().toImage(), now);
+    DrawMainArtworkAhead(QSize(320, 200));
+    EXPECT_EQ(MainArtwork(size).toImage(), now);
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsCarryTheirKeysAndTips)

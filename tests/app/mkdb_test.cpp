@@ -1,9 +1,19 @@
 // The database tool that the build runs to lay out a fresh program folder.
+// These tests open its files the program's way (its own key derivation, not
+// the test programs' quick one).
+#include "app/frmEnter.h"
 #include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "platform/forms/VbLabel.h"
+#include "support/HeldDatabaseOpen.h"
+#include "support/KeyIterations.h"
+#include "support/TempProgramDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,7 +32,12 @@ int runTool(const QString& path)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-TEST(DatabaseTool, CreatesAnEncryptedDatabaseWithTheMotherChequeTemplate)
+class DatabaseTool : public ::testing::Test {
+protected:
+    ProgramKeyIterations programs;
+};
+
+TEST_F(DatabaseTool, CreatesAnEncryptedDatabaseWithTheMotherChequeTemplate)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -53,7 +68,7 @@ TEST(DatabaseTool, CreatesAnEncryptedDatabaseWithTheMotherChequeTemplate)
     EXPECT_THROW(DbConnection::open(path, QStringLiteral("wrong key")), DbError);
 }
 
-TEST(DatabaseTool, LeavesAnExistingDatabaseAlone)
+TEST_F(DatabaseTool, LeavesAnExistingDatabaseAlone)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -68,7 +83,7 @@ TEST(DatabaseTool, LeavesAnExistingDatabaseAlone)
     EXPECT_EQ(db->query("select count(*) from purpose where 用途=?", {"留下"})[0][0].toInt(), 1);
 }
 
-TEST(DatabaseTool, TakesTheKeyAndPasswordFromTheSettingsBesideTheFile)
+TEST_F(DatabaseTool, TakesTheKeyAndPasswordFromTheSettingsBesideTheFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -81,6 +96,26 @@ TEST(DatabaseTool, TakesTheKeyAndPasswordFromTheSettingsBesideTheFile)
     ASSERT_EQ(runTool(path), 0);
     EXPECT_THROW(DbConnection::open(path, QStringLiteral("350146.2097")), DbError);
     EXPECT_NO_THROW(DbConnection::open(path, QStringLiteral("another-key")));
+}
+
+// The file the tool makes (as the build lays out the program folder) opens
+// at the program's start, in the background, and the built-in administrator
+// logs in with the prefilled texts.
+TEST_F(DatabaseTool, ItsFileOpensAtTheProgramsStartAndTheAdministratorLogsIn)
+{
+    TempProgramDir home; // the program's settings and state, put back afterwards
+    ModulePubvar::DbConnection.reset();
+    ASSERT_TRUE(QFile::remove(home.databasePath()));
+    ASSERT_EQ(runTool(home.databasePath()), 0);
+
+    frmEnter::StartOpeningDatabase();
+    frmEnter w;
+    w.show();
+    UntilDatabaseOpened();
+    QSignalSpy loggedIn(&w, &frmEnter::loggedIn);
+    QTest::mouseClick(w.Lbl_Login, Qt::LeftButton);
+    EXPECT_EQ(loggedIn.count(), 1);
+    EXPECT_TRUE(home.boxes.shown().isEmpty()) << home.boxes.texts().join('|').toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "data/ModulePubvar.h"
 #include "data/Schema.h"
 #include "platform/services/Settings.h"
+#include "support/KeyIterations.h"
 #include "support/TempProgramDir.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -63,6 +64,30 @@ TEST_F(DbConnectionTest, PlainSqliteFileFailsAtOpen)
     ASSERT_TRUE(ReadAll(file("plain.db")).startsWith("SQLite format 3"));
 
     EXPECT_THROW(DbConnection::open(file("plain.db"), kKey), DbError);
+}
+
+// The key derivation the program uses is the engine's own: a file keyed the
+// engine's stock way (as every earlier version made its files) opens with it,
+// and so does a file the program's own code makes. The test programs' quick
+// files are a different kind: they do not open the program's way.
+TEST_F(DbConnectionTest, TheProgramsKeyDerivationIsTheEnginesOwn)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file("stock.mdb")).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "PRAGMA key = '350146.2097'; CREATE TABLE userMin (用户名 TEXT); "
+                                "INSERT INTO userMin VALUES ('admin');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    MakeTestDatabase(file("quick.mdb"));
+    ASSERT_GT(DbConnection::TestKeyIterations(), 0) << "test programs make quick files";
+
+    ProgramKeyIterations programs;
+    auto stock = DbConnection::open(file("stock.mdb"), kKey);
+    EXPECT_EQ(stock->query(QStringLiteral("SELECT 用户名 FROM userMin")).value(0).value(0).toString(), "admin");
+    MakeTestDatabase(file("program.mdb"));
+    EXPECT_NO_THROW(DbConnection::open(file("program.mdb"), kKey));
+    EXPECT_THROW(DbConnection::open(file("quick.mdb"), kKey), DbError);
 }
 
 TEST_F(DbConnectionTest, ForeignOrEmptyFileFailsAtOpen)

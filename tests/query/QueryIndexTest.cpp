@@ -2,9 +2,12 @@
 #include "QueryWindowFixture.h"
 
 #include "data/ModulePubvar.h"
+#include "data/PlannerStatistics.h"
 #include "query/QueryResult.h"
 
 #include <sqlcipher/sqlite3.h>
+
+#include <random>
 
 namespace query_test {
 namespace {
@@ -15,11 +18,17 @@ public:
     explicit StatementLog(sqlite3* db) : db_(db) { sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementLog::onStatement, this); }
     ~StatementLog() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
     QStringList texts;
+    QStringList withValues; // the same with the bound values written in
 
 private:
     static int onStatement(unsigned, void* self, void* statement, void*)
     {
-        static_cast<StatementLog*>(self)->texts << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        auto* log = static_cast<StatementLog*>(self);
+        auto* stmt = static_cast<sqlite3_stmt*>(statement);
+        log->texts << QString::fromUtf8(sqlite3_sql(stmt));
+        char* expanded = sqlite3_expanded_sql(stmt);
+        log->withValues << QString::fromUtf8(expanded);
+        sqlite3_free(expanded);
         return 0;
     }
     sqlite3* db_;
@@ -72,6 +81,84 @@ TEST_F(QueryWindowTest, EveryFilterOfEveryKindSearchesAnIndex)
             EXPECT_TRUE(joined.contains(QString::fromUtf8(c.searched))) << joined.toStdString();
             EXPECT_FALSE(joined.contains(QStringLiteral("SCAN TABLE"))) << joined.toStdString();
         }
+    }
+}
+
+// The engine takes the date index for any date range. Once a table has its
+// planner statistics, a range holding much of it reads the table through; a
+// narrow one searches the date index, and one with a bank or an operator
+// that condition's index. Each finds the rows the comparison finds.
+TEST_F(QueryWindowTest, AWideDateRangeReadsTheTableThroughANarrowOneSearchesTheIndex)
+{
+    DbConnection& db = dir.db();
+    {
+        // 2,000 more cheques, their dates over six years in no order.
+        DbTransaction transaction(db);
+        std::mt19937 random(7);
+        for (int i = 0; i < 2000; ++i) {
+            const QString date = DateKey(QDate(2019, 1, 1).addDays(qint64(random() % 2190)));
+            InsertRecord(db, PrintedRecordTables()[0], {100 + i, "中国银行", date, "li", QString::number(i), 1.0});
+        }
+        transaction.commit();
+    }
+    PlannerStatistics::Refresh(db);
+    ASSERT_TRUE(PlannerStatistics::TableRows(db, "checkinfo").has_value());
+
+    struct Case {
+        const char* name;
+        QDate first;
+        QDate last;
+        const char* bank;
+        const char* op;
+        const char* plan;
+    };
+    const QList<Case> cases = {
+        {"one month", QDate(2020, 3, 1), QDate(2020, 3, 31), nullptr, nullptr, "USING INDEX checkinfo_date"},
+        {"half the years", QDate(2019, 1, 1), QDate(2021, 12, 31), nullptr, nullptr, "SCAN TABLE checkinfo"},
+        {"every year", QDate(2000, 1, 1), QDate(2030, 12, 31), nullptr, nullptr, "SCAN TABLE checkinfo"},
+        {"half the years of one bank", QDate(2019, 1, 1), QDate(2021, 12, 31), "中国银行", nullptr,
+         "USING INDEX checkinfo_bank_date"},
+        {"half the years of one operator", QDate(2019, 1, 1), QDate(2021, 12, 31), nullptr, "li",
+         "USING INDEX checkinfo_operator_date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        setKind(kCheque);
+        tick("Chk_Date");
+        picker("DTPicker1")->setValue(c.first);
+        picker("DTPicker2")->setValue(c.last);
+        if (c.bank) {
+            tick("Chk_Bank");
+            retype(combo("Cmb_Bank"), QString::fromUtf8(c.bank));
+        }
+        if (c.op) {
+            tick("Chk_Operator");
+            retype(combo("Cmb_Operator"), QString::fromUtf8(c.op));
+        }
+        StatementLog log(db.handle());
+        query();
+        QString statement;
+        for (int i = 0; i < log.texts.size(); ++i) {
+            if (log.texts[i].contains(QStringLiteral("FROM checkinfo where")))
+                statement = log.withValues[i];
+        }
+        ASSERT_FALSE(statement.isEmpty()) << log.texts.join('\n').toStdString() << dir.boxes.texts().join('|').toStdString();
+        const QString plan = Plan(db, statement, {}).join(QStringLiteral(" | "));
+        EXPECT_TRUE(plan.contains(QString::fromUtf8(c.plan))) << plan.toStdString();
+
+        QString counted = QStringLiteral("SELECT count(*) FROM checkinfo WHERE 日期 >= ? AND 日期 <= ?");
+        QVariantList values{DateKey(c.first), DateKey(c.last)};
+        if (c.bank) {
+            counted += QStringLiteral(" AND 开户银行 = ? COLLATE NOCASE");
+            values << QString::fromUtf8(c.bank);
+        }
+        if (c.op) {
+            counted += QStringLiteral(" AND 操作员 = ? COLLATE NOCASE");
+            values << QString::fromUtf8(c.op);
+        }
+        EXPECT_EQ(box("Txt_Records")->text(), db.query(counted, values).value(0).value(0).toString());
+        EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
     }
 }
 

@@ -36,6 +36,14 @@ void MakeFresh(const QString& path, const QString& key, const QString& adminPass
 
 namespace {
 
+// What tells one kind of test file from another: key, password and the key
+// derivation's iteration count (test programs make quick files; the tests of
+// the program's own files make them as the program does).
+QString FileKind(const QString& key, const QString& adminPassword)
+{
+    return key + QLatin1Char('\n') + adminPassword + QLatin1Char('\n') + QString::number(DbConnection::TestKeyIterations());
+}
+
 // The file every test of this test program copies: ctest runs each test in a
 // process of its own, so the file is kept in the build folder, once per build
 // of the test program (its modification time is in the name), key and
@@ -47,7 +55,7 @@ QString CachedDatabase(const QString& key, const QString& adminPassword)
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString prefix = program.fileName() + QLatin1Char('-');
     const qint64 build = program.lastModified().toMSecsSinceEpoch();
-    const QByteArray id = QCryptographicHash::hash((key + QLatin1Char('\n') + adminPassword).toUtf8(),
+    const QByteArray id = QCryptographicHash::hash(FileKind(key, adminPassword).toUtf8(),
                                                    QCryptographicHash::Sha1)
                               .toHex()
                               .left(12);
@@ -86,7 +94,7 @@ void MakeTestDatabase(const QString& path, const QString& key, const QString& ad
     // Hashing the password and deriving the key are slow on purpose: each
     // kind of file is built once and every test gets its own copy.
     static QHash<QString, QString> built;
-    const QString id = key + QLatin1Char('\n') + adminPassword;
+    const QString id = FileKind(key, adminPassword);
     QString master = built.value(id);
     if (master.isEmpty()) {
         master = CachedDatabase(key, adminPassword);

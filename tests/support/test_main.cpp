@@ -1,4 +1,5 @@
 #include "platform/services/QtTranslation.h"
+#include "support/KeyIterations.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     // choose the offscreen platform before the application object exists.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    DbConnection::SetTestKeyIterations(kQuickKeyIterations);
     QApplication app(argc, argv);
     // The program's locale, as the program sets it at start-up.
     UseChineseLocale();

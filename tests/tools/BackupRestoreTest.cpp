@@ -227,12 +227,12 @@ TEST_F(BackupRestoreTest, BackupOverwritesAnExistingFile)
 TEST_F(BackupRestoreTest, BackupRefusesTheDatabaseFileItself)
 {
     const QByteArray before = fileBytes(program.databasePath());
-    const auto connection = ModulePubvar::DbConnection;
+    const std::shared_ptr<DbConnection> connection = ModulePubvar::DbConnection;
     dialogs.setNextAnswer(program.databasePath());
     BackupDatabase(nullptr);
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
     EXPECT_EQ(fileBytes(program.databasePath()), before);
-    EXPECT_EQ(ModulePubvar::DbConnection, connection);
+    EXPECT_EQ(ModulePubvar::DbConnection.get(), connection);
     EXPECT_TRUE(connection->isOpen());
 }
 
@@ -250,14 +250,14 @@ TEST_F(BackupRestoreTest, CancelledDialogsChangeNothing)
     dialogs.setNextAnswer(outside(QStringLiteral("earlier.mdb")));
     BackupDatabase(nullptr);
     program.boxes.clear();
-    const auto connection = ModulePubvar::DbConnection;
+    const std::shared_ptr<DbConnection> connection = ModulePubvar::DbConnection;
     const QByteArray before = fileBytes(program.databasePath());
 
     BackupDatabase(nullptr);  // no answer queued: cancelled
     RestoreDatabase(nullptr);
 
     EXPECT_TRUE(program.boxes.texts().isEmpty());
-    EXPECT_EQ(ModulePubvar::DbConnection, connection);
+    EXPECT_EQ(ModulePubvar::DbConnection.get(), connection);
     EXPECT_TRUE(connection->isOpen());
     EXPECT_EQ(fileBytes(program.databasePath()), before);
     EXPECT_EQ(dialogs.shown().at(1).fileName, outside(QStringLiteral("earlier.mdb")));
@@ -382,11 +382,11 @@ TEST_F(BackupRestoreTest, RestoreFromALinkToTheDatabaseIsTheDatabaseItself)
 {
     const QString link = outside(QStringLiteral("link.mdb"));
     ASSERT_TRUE(QFile::link(program.databasePath(), link));
-    const auto connection = ModulePubvar::DbConnection;
+    const std::shared_ptr<DbConnection> connection = ModulePubvar::DbConnection;
     dialogs.setNextAnswer(link);
     RestoreDatabase(nullptr);
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
-    EXPECT_EQ(ModulePubvar::DbConnection, connection);
+    EXPECT_EQ(ModulePubvar::DbConnection.get(), connection);
     EXPECT_TRUE(connection->isOpen());
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -18,9 +19,16 @@ namespace Settings {
 
 QString ProgramDir()
 {
-    if (g_programDir.isEmpty())
-        return QCoreApplication::applicationDirPath();
-    return g_programDir;
+    if (!g_programDir.isEmpty())
+        return g_programDir;
+    // Read from the system, as the application object does, so that the
+    // settings can be read before that object exists (the database starts
+    // opening first).
+    static const QString own = [] {
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        return program.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(program).path();
+    }();
+    return own;
 }
 
 void SetProgramDir(const QString& dir) { g_programDir = QDir::cleanPath(dir); }

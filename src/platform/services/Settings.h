@@ -7,7 +7,8 @@
 namespace Settings {
 
 // The folder that holds lib/, images/ and help/. Defaults to the program's own
-// folder; tests point it at a temporary folder.
+// folder (also before the application object exists); tests point it at a
+// temporary folder.
 QString ProgramDir();
 void SetProgramDir(const QString& dir);
 

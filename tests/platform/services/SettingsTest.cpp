@@ -1,6 +1,7 @@
 #include "platform/services/Settings.h"
 #include "support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -40,6 +41,15 @@ TEST_F(SettingsTest, DefaultsWithoutASettingsFile)
     EXPECT_EQ(Settings::PrintFontFamily(), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(Settings::CalculatorCommands(), (QStringList{QStringLiteral("gnome-calculator"), QStringLiteral("galculator"),
                                                            QStringLiteral("kcalc"), QStringLiteral("xcalc")}));
+}
+
+// Without a folder set, the program's own folder: the one the application
+// object reports, found without it (the program reads its settings first).
+TEST_F(SettingsTest, TheDefaultFolderIsTheProgramsOwn)
+{
+    Settings::SetProgramDir(QString());
+    EXPECT_EQ(Settings::ProgramDir(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(Settings::DatabasePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/lib/ri2006.mdb"));
 }
 
 TEST_F(SettingsTest, KeysInTheFileOverrideTheDefaults)

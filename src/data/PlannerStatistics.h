@@ -1,0 +1,31 @@
+#pragma once
+// The query planner's statistics of the printed-record tables: what ANALYZE
+// keeps in sqlite_stat1 (the rows of a table; per index, the rows that share
+// a value). They are taken when the program opens its file, for a table of
+// some size that has none yet (a file made or upgraded by a version without
+// them) or that has grown to twice the rows they were taken at. A small table
+// is left to the engine's defaults and its file is not written for it.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DbConnection;
+
+namespace PlannerStatistics {
+
+// Tables of fewer rows get no statistics.
+inline constexpr qint64 kLeastRows = 1000;
+
+// The tables whose rows the query window searches.
+QStringList Tables();
+
+// Takes the statistics each of Tables() needs. A file that refuses the
+// writing (read only) keeps what it has: the engine's defaults serve then.
+void Refresh(DbConnection& db);
+
+// The rows `table` held when its statistics were taken; nothing when it has
+// none. Throws DbError.
+std::optional<qint64> TableRows(DbConnection& db, const QString& table);
+
+} // namespace PlannerStatistics

@@ -1,0 +1,50 @@
+// The program itself, started from another folder: it finds its own folder
+// (settings, database) before its application object exists, and its login
+// window is drawn while the database opens.
+#include "support/KeyIterations.h"
+#include "support/TempProgramDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramStart, FindsItsOwnFolderBeforeItsWindowsStart)
+{
+    ProgramKeyIterations programs;
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(folder.isValid() && elsewhere.isValid());
+    const QString program = folder.filePath(QStringLiteral("billprint"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BP_BINARY_DIR "/billprint"), program));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lib")));
+    MakeTestDatabase(folder.filePath(QStringLiteral("lib/ri2006.mdb")));
+    // A copy an interrupted restore left: the start removes it, before the
+    // database opens.
+    const QString leftover = folder.filePath(QStringLiteral("lib/ri2006.mdb.restore-a1B2c3"));
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+    }
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BILLPRINT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(elsewhere.path());
+    p.start(program, {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray("drawn\n"));
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("lib/ri2006.mdb"))));
+}
+
+} // namespace

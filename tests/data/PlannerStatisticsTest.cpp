@@ -1,0 +1,70 @@
+// The planner statistics of the printed-record tables: taken once a table
+// has some size, again when it has doubled, never written for a small one,
+// and taken by the program's open of its file.
+#include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
+#include "data/PlannerStatistics.h"
+#include "support/TempProgramDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PlannerStatistics::kLeastRows;
+
+void AddCheques(DbConnection& db, qint64 count)
+{
+    DbTransaction transaction(db);
+    for (qint64 i = 0; i < count; ++i)
+        db.execute(QStringLiteral("INSERT INTO checkinfo (号码, 日期, 金额) VALUES (?, ?, ?)"),
+                   {QString::number(i), QStringLiteral("2024%1").arg(i % 1200 + 101, 4, 10, QLatin1Char('0')), 1.5});
+    transaction.commit();
+}
+
+bool FileKeepsStatistics(DbConnection& db)
+{
+    return db.query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).value(0).value(0).toInt() > 0;
+}
+
+TEST(PlannerStatistics, TakenAtTheLeastRowsAndAgainWhenTheTableHasDoubled)
+{
+    TempProgramDir home;
+    DbConnection& db = home.db();
+    const struct {
+        qint64 add;
+        std::optional<qint64> taken;
+    } steps[] = {
+        {kLeastRows - 1, std::nullopt}, // small: the engine's defaults, nothing written
+        {1, kLeastRows},
+        {kLeastRows - 1, kLeastRows},   // not yet twice
+        {1, 2 * kLeastRows},
+        {1, 2 * kLeastRows},
+    };
+    qint64 rows = 0;
+    for (const auto& step : steps) {
+        AddCheques(db, step.add);
+        rows += step.add;
+        SCOPED_TRACE(rows);
+        PlannerStatistics::Refresh(db);
+        EXPECT_EQ(PlannerStatistics::TableRows(db, QStringLiteral("checkinfo")), step.taken);
+        if (!step.taken)
+            EXPECT_FALSE(FileKeepsStatistics(db));
+    }
+    for (const QString& table : PlannerStatistics::Tables()) {
+        if (table != QStringLiteral("checkinfo"))
+            EXPECT_EQ(PlannerStatistics::TableRows(db, table), std::nullopt) << table.toStdString();
+    }
+}
+
+// A file of an earlier version has no statistics: the program's open (the
+// upgrade's moment) takes them.
+TEST(PlannerStatistics, TheProgramsOpenTakesThem)
+{
+    TempProgramDir home;
+    AddCheques(home.db(), kLeastRows + 5);
+    EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), std::nullopt);
+    auto db = OpenDatabaseConnection();
+    EXPECT_EQ(PlannerStatistics::TableRows(*db, QStringLiteral("checkinfo")), kLeastRows + 5);
+}
+
+} // namespace
