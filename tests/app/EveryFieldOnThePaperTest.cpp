@@ -186,8 +186,9 @@ protected:
     }
 
     // Puts a text into a preview control as the window shows it (box, label
-    // or list), in the order given; a box's handlers may copy it on, but
-    // none may change what was put in.
+    // or list), in the order given; a box's handlers may copy it on and a
+    // two-line preview breaks it where the paper does, but none may change
+    // what was put in.
     void show(const QList<std::pair<QString, QString>>& texts)
     {
         for (const auto& [name, text] : texts) {
@@ -201,7 +202,7 @@ protected:
                 ADD_FAILURE() << "no control " << name.toStdString();
         }
         for (const auto& [name, text] : texts)
-            EXPECT_EQ(shown(name), text) << name.toStdString();
+            EXPECT_EQ(shown(name).remove(QStringLiteral("\r\n")), text) << name.toStdString();
     }
 
     QString shown(const QString& name) const

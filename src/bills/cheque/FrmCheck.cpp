@@ -6,8 +6,10 @@
 #include "bills/cheque/ChequeAdjuster.h"
 #include "bills/cheque/ChequeKind.h"
 #include "bills/cheque/ChequePrintCommand.h"
+#include "bills/cheque/ChequePrintPaths.h"
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/PreviewLines.h"
 #include "bills/common/QueryLists.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
@@ -35,9 +37,11 @@ FrmCheck::FrmCheck(QWidget* parent) : VbForm(parent)
         *this, *engine_, TemplateControlNames{.templateList = "Cmb_CheckBank", .billNumberBox = "Txt_CheckCode"},
         TemplateActionRules{.applyFontSizes = [this] { applyTemplateFontSizes(); },
                             .fontsAfterCreate = true,
+                            .templateLoaded = [this] { previewLines_->Refresh(); },
                             .createShowsPrinterType = true,
                             .renumberShowsBillNumber = true});
     buildWindow();
+    previewLines_ = std::make_unique<PreviewLines>(*this, UprightPrintPath(), *engine_);
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<ChequeAdjuster>(*this);

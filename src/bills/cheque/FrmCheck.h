@@ -18,6 +18,7 @@
 
 class ChequeAdjuster;
 class PostInput;
+class PreviewLines;
 class TemplateActions;
 class TemplateEngine;
 class VbCheckBox;
@@ -123,6 +124,7 @@ private:
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;
+    std::unique_ptr<PreviewLines> previewLines_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<ChequeAdjuster> adjuster_;
     QString currentField_;

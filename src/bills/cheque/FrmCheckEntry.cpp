@@ -11,51 +11,26 @@
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/QueryLists.h"
-#include "bills/common/TemplateEngine.h"
-#include "data/VbNumber.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/services/MsgBox.h"
 
-#include <cmath>
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-// The counterfoil payee on two lines: the first `perLine` characters, CR LF,
-// the rest; unchanged when it is not longer than perLine or when the template
-// gives no count.
-QString WrapPayee(const QString& name, const std::optional<QVariant>& perLine)
-{
-    if (!perLine || perLine->isNull())
-        return name;
-    bool ok = false;
-    const double n = perLine->toDouble(&ok);
-    if (!ok || !std::isfinite(n) || name.size() <= n)
-        return name;
-    const int first = static_cast<int>(qBound(0.0, RoundHalfEven(n), double(name.size())));
-    return name.left(first) + kCrLf + name.mid(first);
-}
-
-} // namespace
-
 // ------------------------------------------------------------ payee, purpose
 
+// The payee on the face and on the counterfoil (which shows it split as it
+// prints it), typed or picked.
 void FrmCheck::Cmb_Payee_Change()
 {
     const QString name = control<VbComboBox>("Cmb_Payee")->text();
     control<VbLabel>("Lbl_Payee")->setCaption(name);
-    control<VbTextBox>("Txt_Payee")->setText(WrapPayee(name, engine_->Value(QStringLiteral("存根收款人每行字数"))));
+    control<VbTextBox>("Txt_Payee")->setText(name);
 }
 
 void FrmCheck::Cmb_Payee_Click()
 {
-    const QString name = control<VbComboBox>("Cmb_Payee")->text();
-    control<VbLabel>("Lbl_Payee")->setCaption(name);
-    control<VbTextBox>("Txt_Payee")->setText(name);
+    Cmb_Payee_Change();
 }
 
 void FrmCheck::Cmb_Purpose_Change()

@@ -148,7 +148,12 @@ AmountView AmountInWords(const QString& boxText, const AmountEndings& endings)
     const QString yuan = underOne ? QString() : QStringLiteral("元");
     switch (decimals) {
     case 0:
+        // A pending point: the print refuses the amount until a decimal
+        // follows, so the preview shows no figures either.
         view.maxLength = 10;
+        view.figures.reset();
+        view.clearFigures = true;
+        view.counterfoilText = QString();
         break;
     case 1:
         view.maxLength = 10;
@@ -164,8 +169,12 @@ AmountView AmountInWords(const QString& boxText, const AmountEndings& endings)
         view.counterfoilText = QStringLiteral("￥") + boxText;
         break;
     default:
+        // Refused, by the print too: no figures.
         view.message = kAmountTooManyDecimals;
         view.focusBox = true;
+        view.figures.reset();
+        view.clearFigures = true;
+        view.counterfoilText = QString();
         break;
     }
     return view;

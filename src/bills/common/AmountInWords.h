@@ -37,9 +37,10 @@ struct AmountView {
 // One change of the amount box with its text as it stands:
 // - empty text: words, counterfoil text and figures are cleared;
 // - refused text (IsAmountText false): kAmountNotNumeric, focus, empty the box;
-// - "12." (pending point): max length 10, words empty, figures 12;
-// - more than two decimals: kAmountTooManyDecimals, focus, words empty,
-//   figures from the text, the text stays;
+// - "12." (pending point): max length 10, words, figures and counterfoil
+//   text empty (the print refuses it until a decimal follows);
+// - more than two decimals: kAmountTooManyDecimals, focus, words, figures and
+//   counterfoil text empty (the print refuses it), the text stays;
 // - otherwise the words, the counterfoil text ("￥" + text as typed + ".00",
 //   "0" or nothing), the max length and the figures.
 // Leading zeros of the integer part do not reach the words; an amount without

@@ -57,6 +57,8 @@ void TemplateActions::LoadCurrentTemplate()
     ShowFeedPicture(current->illustration);
     if (!names_.billNumberBox.isEmpty())
         form_.control<VbTextBox>(names_.billNumberBox)->setText(current->nextBillNumber);
+    if (rules_.templateLoaded)
+        rules_.templateLoaded();
 }
 
 void TemplateActions::showNextBillNumber()

@@ -45,6 +45,9 @@ struct TemplateActionRules {
     std::function<void()> applyFontSizes;
     bool fontsAfterDelete = true;
     bool fontsAfterCreate = false;
+    // Called whenever the template in use has been loaded into the controls
+    // (the previews follow its values).
+    std::function<void()> templateLoaded;
     // A new template also shows the default type in the printer-type list.
     bool createShowsPrinterType = false;
     // A renumbering shows the new next number in the bill-number box at once

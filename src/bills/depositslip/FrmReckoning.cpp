@@ -6,6 +6,7 @@
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PositionAdjuster.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/PreviewLines.h"
 #include "bills/common/QueryLists.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
@@ -55,8 +56,10 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VbForm(parent)
     templateActions_ = std::make_unique<TemplateActions>(
         *this, *engine_, TemplateControlNames{.templateList = "Cmb_Reckoning", .billNumberBox = "Txt_CheckCode"},
         TemplateActionRules{.applyFontSizes = [this] { applyTemplateFontSizes(); },
+                            .templateLoaded = [this] { previewLines_->Refresh(); },
                             .focusBankBoxOnEveryRefusal = true});
     buildWindow();
+    previewLines_ = std::make_unique<PreviewLines>(*this, DepositSlipUprightPath(), *engine_);
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<PositionAdjuster>(

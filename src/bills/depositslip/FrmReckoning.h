@@ -19,6 +19,7 @@
 
 class PositionAdjuster;
 class PostInput;
+class PreviewLines;
 class TemplateActions;
 class TemplateEngine;
 class VbComboBox;
@@ -105,6 +106,7 @@ private:
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;
+    std::unique_ptr<PreviewLines> previewLines_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<PositionAdjuster> adjuster_;
     QString currentField_;

@@ -75,7 +75,7 @@ const QList<ControlSpec>& ControlTable()
         {"Txt_CheckTakerFullName", K::MultiLineTextBox, 8265, 1395, 3420, 270, "", "Pic_Reckoning"},
         {"Lbl_CheckTakerAccount", K::Label, 8265, 1680, 3420, 255, "", "Pic_Reckoning"},
         {"Txt_CheckTakerBank", K::MultiLineTextBox, 8265, 1965, 3420, 270, "", "Pic_Reckoning"},
-        {"Lbl_Money", K::MultiLineTextBox, 4500, 2265, 3720, 510, "", "Pic_Reckoning"},
+        {"Lbl_Money", K::MultiLineTextBox, 4500, 2355, 3900, 465, "", "Pic_Reckoning"},
         {"Lbl_BillClass", K::Label, 4665, 2820, 1800, 255, "", "Pic_Reckoning"},
         {"Txt_Sheet", K::TextBox, 6570, 2820, 750, 255, "", "Pic_Reckoning"},
         {"Txt_CheckCode", K::TextBox, 4665, 3105, 2250, 255, "", "Pic_Reckoning"},
@@ -109,10 +109,10 @@ const QList<ControlSpec>& ControlTable()
         {"Txt_StartNO", K::TextBox, 120, 1290, 1560, 315, "00000000", "Frame_NewCheck"},
         {"Lbl_Page", K::Label, 1800, 1020, 1080, 255, "已用张数", "Frame_NewCheck"},
         {"Txt_Page", K::TextBox, 1800, 1290, 1080, 315, "0", "Frame_NewCheck"},
-        {"Cmd_NewAdd", K::CommandButton, 120, 1890, 660, 420, "增加", "Frame_NewCheck"},
-        {"CmdSave", K::CommandButton, 810, 1890, 660, 420, "保存", "Frame_NewCheck"},
-        {"Cmd_Del", K::CommandButton, 1500, 1890, 660, 420, "删除", "Frame_NewCheck"},
-        {"Cmd_NewClose", K::CommandButton, 2190, 1890, 690, 420, "关闭窗口", "Frame_NewCheck"},
+        {"Cmd_NewAdd", K::CommandButton, 120, 1890, 600, 420, "增加", "Frame_NewCheck"},
+        {"CmdSave", K::CommandButton, 765, 1890, 600, 420, "保存", "Frame_NewCheck"},
+        {"Cmd_Del", K::CommandButton, 1410, 1890, 600, 420, "删除", "Frame_NewCheck"},
+        {"Cmd_NewClose", K::CommandButton, 2055, 1890, 825, 420, "关闭窗口", "Frame_NewCheck"},
 
         // Print switches.
         {"Frame2", K::Frame, 9960, 5040, 2055, 2640, "打印选项", ""},

@@ -4,13 +4,11 @@
 // the left copy, and the amount in words and figures.
 #include "bills/depositslip/FrmReckoning.h"
 
-#include "bills/common/AdjusterPreview.h"
 #include "bills/common/AmountBox.h"
 #include "bills/common/AmountInWords.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/PostInput.h"
 #include "bills/common/QueryLists.h"
-#include "bills/common/TemplateEngine.h"
 #include "bills/depositslip/DepositSlipKind.h"
 #include "data/VbNumber.h"
 #include "data/VbText.h"
@@ -36,8 +34,6 @@ struct FrmReckoning::PartySide {
     QString rightAccount; // the right copy's account label
     QString leftAccount;  // the left copy's account label
     QString rightBank;    // the right copy's bank box (the left copy's follows)
-    QString rightPerLine; // the right copy's characters per line
-    QString leftPerLine;  // the left copy's characters per line
     QString emptyMessage; // saving an empty name
 };
 
@@ -45,7 +41,7 @@ const FrmReckoning::PartySide& FrmReckoning::Drawer()
 {
     static const PartySide side{"Cmb_RemitterFullName", "Cmb_RemitterAccount", "Txt_RemitterFullName",
                                 "Txt_RemitterFN", "Lbl_RemitterAccount", "Lbl_RemitterA", "Txt_RemitterBank",
-                                "右联出票人全称每行字数", "左联出票人全称每行字数", "出票人全称不能为空，请重输！"};
+                                "出票人全称不能为空，请重输！"};
     return side;
 }
 
@@ -53,7 +49,7 @@ const FrmReckoning::PartySide& FrmReckoning::Payee()
 {
     static const PartySide side{"Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount", "Txt_CheckTakerFullName",
                                 "Txt_CheckTakerFN", "Lbl_CheckTakerAccount", "Lbl_CheckTakerA", "Txt_CheckTakerBank",
-                                "右联收款人全称每行字数", "左联收款人全称每行字数", "收款人全称不能为空，请重输！"};
+                                "收款人全称不能为空，请重输！"};
     return side;
 }
 
@@ -106,7 +102,7 @@ void FrmReckoning::ShowAccount(const PartySide& side, const QString& account)
 // A picked full name: its accounts fill the account list (the first one
 // shown, which shows in both account labels), the bank of the name and that
 // account goes into the right copy's bank box (the left copy's follows), and
-// both name boxes show the name on one line.
+// both name boxes show the name.
 void FrmReckoning::FullNameLookup(const PartySide& side)
 {
     auto* accounts = control<VbComboBox>(side.accounts);
@@ -132,19 +128,13 @@ void FrmReckoning::BankLookup(const PartySide& side)
     ShowAccount(side, account);
 }
 
-// A typed full name goes into both name boxes, each split into two lines at
-// its own copy's characters per line.
+// A typed full name goes into both name boxes (each shows it split as its
+// copy prints it).
 void FrmReckoning::TypedFullName(const PartySide& side)
 {
     const QString name = control<VbComboBox>(side.names)->text();
-    auto wrapped = [this, &name](const QString& column) {
-        std::optional<double> perLine;
-        if (const std::optional<QVariant> stored = engine_->Value(column))
-            perLine = TemplateNumber(*stored);
-        return WrapPreviewText(name, perLine).text;
-    };
-    control<VbTextBox>(side.rightName)->setText(wrapped(side.rightPerLine));
-    control<VbTextBox>(side.leftName)->setText(wrapped(side.leftPerLine));
+    control<VbTextBox>(side.rightName)->setText(name);
+    control<VbTextBox>(side.leftName)->setText(name);
 }
 
 void FrmReckoning::Cmb_BillClass_Change()

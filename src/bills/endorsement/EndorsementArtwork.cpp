@@ -104,8 +104,8 @@ void IdentityArea(QPainter& p)
     p.setPen(QPen(kBackRule, 0.8));
     p.setBrush(Qt::NoBrush);
     const double left = 409;
-    const double width = 328.0 / 18;
-    for (int i = 0; i < 18; ++i)
+    const double width = 328.0 / kNumberBoxes;
+    for (int i = 0; i < kNumberBoxes; ++i)
         p.drawRect(QRectF(left + i * width, 273, width, 23));
 }
 

@@ -12,6 +12,9 @@ namespace EndorsementArtwork {
 // the preview picture box, so every preview control lies on its printed line.
 QImage BackOfCheque();
 
+// The boxes of the document number's row, one per character.
+constexpr int kNumberBoxes = 18;
+
 // How the cheque goes into the printer; the suffix of the illustration file.
 enum class Feed { HL, ZL, ZM, ZR };
 

@@ -4,11 +4,13 @@
 #include "bills/endorsement/FrmCheckBook.h"
 
 #include "bills/common/AdjusterPreview.h"
+#include "bills/common/PreviewLines.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/endorsement/EndorsementAdjuster.h"
 #include "bills/endorsement/EndorsementKind.h"
 #include "bills/endorsement/EndorsementPrintCommand.h"
+#include "bills/endorsement/EndorsementPrintPaths.h"
 #include "data/Capitals.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
@@ -26,8 +28,9 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VbForm(parent)
     engine_ = std::make_unique<TemplateEngine>(EndorsementKind(), Settings::ProgramDir());
     // No bill number and no font sizes follow the template.
     templateActions_ = std::make_unique<TemplateActions>(
-        *this, *engine_, TemplateControlNames{.templateList = "Cmb_CheckBook"}, TemplateActionRules{});
+        *this, *engine_, TemplateControlNames{.templateList = "Cmb_CheckBook"}, TemplateActionRules{.templateLoaded = [this] { previewLines_->Refresh(); }});
     buildWindow();
+    previewLines_ = std::make_unique<PreviewLines>(*this, Endorsement::UprightPrintPath(), *engine_);
     connectHandlers();
     adjuster_ = std::make_unique<EndorsementAdjuster>(*this);
     Form_Load();

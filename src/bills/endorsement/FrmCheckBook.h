@@ -18,6 +18,7 @@
 #include <memory>
 
 class EndorsementAdjuster;
+class PreviewLines;
 class TemplateActions;
 class TemplateEngine;
 class VbComboBox;
@@ -87,6 +88,7 @@ private:
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;
+    std::unique_ptr<PreviewLines> previewLines_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<EndorsementAdjuster> adjuster_;
     QString currentField_;

@@ -83,7 +83,7 @@ const QList<ControlSpec>& ControlTable()
         {"UpDown_Zs", K::UpDown, 1740, 1170, 255, 315, "", "Pict_setLoc"},
         {"ChK_LeftDate", K::CheckBox, 2280, 300, 2400, 285, "打印左边日期", "Frame_Operateion"},
         {"Chk_Date", K::CheckBox, 2280, 660, 2400, 285, "打印右边日期", "Frame_Operateion"},
-        {"Cmb_Position", K::ComboBox, 2280, 1200, 1695, 315, "锁定位置调整器", "Frame_Operateion"},
+        {"Cmb_Position", K::ComboBox, 2280, 1200, 2400, 315, "锁定位置调整器", "Frame_Operateion"},
 
         // Printer type and feed; the template panel lies exactly over it.
         {"Frame_Print", K::Frame, 6360, 5040, 3840, 4020, "打印机类型和进纸方向", ""},
@@ -138,7 +138,8 @@ void FrmCheckBook::buildWindow()
     picCheckBook_->setPicture(QPixmap::fromImage(EndorsementArtwork::BackOfCheque()));
 
     // Preview colours and tips: light green boxes but the white document
-    // name; the document number in 12 points.
+    // name; the document number in 12 points, one character in each of the
+    // picture's boxes.
     for (const QString& name : previewFieldControls()) {
         QWidget* preview = control<QWidget>(name);
         preview->setToolTip(kPreviewTip);
@@ -148,6 +149,7 @@ void FrmCheckBook::buildWindow()
     auto* number = control<VbLabel>("Lbl_ID");
     number->setTransparent(true);
     number->setFontSize(12);
+    number->setCharacterBoxes(EndorsementArtwork::kNumberBoxes);
 
     SetAdjusterPanelTips(*this,
                          {.adjuster = kAdjusterTip, .whole = kWholeTip, .wholeLabelNames = {"Label10", "Label6"}});

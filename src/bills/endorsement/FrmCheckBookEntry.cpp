@@ -3,6 +3,7 @@
 // endorsee, and what the print command reads.
 #include "bills/endorsement/FrmCheckBook.h"
 
+#include "bills/common/DigitBoxes.h"
 #include "bills/common/MasterEntry.h"
 #include "bills/common/QueryLists.h"
 #include "bills/endorsement/EndorsementKind.h"
@@ -32,14 +33,11 @@ void FrmCheckBook::CmbIDName_Change()
     control<VbTextBox>("Txt_IDName")->setText(control<VbComboBox>("CmbIDName")->text());
 }
 
-// The document number with one blank after each character: "110105" shows
-// as "1 1 0 1 0 5 ".
+// The document number as the paper gets it, one character per box: without
+// the blanks around it.
 void FrmCheckBook::Cmb_ID_Change()
 {
-    QString spaced;
-    for (const QChar c : control<VbComboBox>("Cmb_ID")->text())
-        spaced += c + QLatin1Char(' ');
-    control<VbLabel>("Lbl_ID")->setCaption(spaced);
+    control<VbLabel>("Lbl_ID")->setCaption(PasswordCharacters(control<VbComboBox>("Cmb_ID")->text()).join(QString()));
 }
 
 // A typed endorsee into the master data (no account, no bank); the list

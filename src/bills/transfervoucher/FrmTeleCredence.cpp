@@ -6,12 +6,14 @@
 
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/PostInput.h"
+#include "bills/common/PreviewLines.h"
 #include "bills/common/QueryLists.h"
 #include "bills/common/TemplateActions.h"
 #include "bills/common/TemplateEngine.h"
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "bills/transfervoucher/TeleCredencePrintCommand.h"
+#include "bills/transfervoucher/TeleCredencePrintPaths.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
 #include "platform/forms/VbCommandButton.h"
@@ -34,8 +36,10 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VbForm(parent)
         *this, *engine_, TemplateControlNames{.templateList = "Cmb_TelCredence", .billNumberBox = "Txt_CheckCode"},
         TemplateActionRules{.clearListAtOpen = false,
                             .applyFontSizes = [this] { applyTemplateFontSizes(); },
-                            .fontsAfterDelete = false});
+                            .fontsAfterDelete = false,
+                            .templateLoaded = [this] { previewLines_->Refresh(); }});
     buildWindow();
+    previewLines_ = std::make_unique<PreviewLines>(*this, TeleCredenceUprightPath(), *engine_);
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<TeleCredenceAdjuster>(*this);

@@ -18,6 +18,7 @@
 #include <memory>
 
 class PostInput;
+class PreviewLines;
 class TeleCredenceAdjuster;
 class TemplateActions;
 class TemplateEngine;
@@ -120,6 +121,7 @@ private:
 
     std::unique_ptr<TemplateEngine> engine_;
     std::unique_ptr<TemplateActions> templateActions_;
+    std::unique_ptr<PreviewLines> previewLines_;
     // The position adjuster; as a member it is destroyed before the controls it uses.
     std::unique_ptr<TeleCredenceAdjuster> adjuster_;
     QString currentField_;

@@ -177,6 +177,10 @@ void FrmTeleCredence::buildWindow()
     for (const char* name : {"Lbl_General", "Lbl_Urgency", "Lbl_Year", "Lbl_Month", "Lbl_Day",
                              "Lbl_RemitterAccount", "Lbl_PayeeAccount", "Lbl_Purpose"})
         control<VbLabel>(name)->setTransparent(true);
+    // The accounts stand in the middle of their row, clear of a name's second
+    // line above them.
+    for (const char* name : {"Lbl_RemitterAccount", "Lbl_PayeeAccount"})
+        control<VbLabel>(name)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Tool tips.
     SetAdjusterPanelTips(*this, {.adjuster = kAdjusterTip, .whole = kWholeTip});

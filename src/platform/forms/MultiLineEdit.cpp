@@ -2,10 +2,51 @@
 
 #include "platform/forms/GrowthLimit.h"
 
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QtMath>
+
+// The plain-text layout with the lines of every block, and the blocks
+// themselves, a fixed step apart: each line's top lies one step below the top
+// of the line before, the last line keeps its own height.
+class SteppedLineLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    void setStep(qreal step)
+    {
+        step_ = step;
+        requestUpdate();
+    }
+    qreal step() const { return step_; }
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override
+    {
+        QRectF r = QPlainTextDocumentLayout::blockBoundingRect(block);
+        QTextLayout* layout = block.layout();
+        if (step_ <= 0 || !block.isVisible() || !layout || layout->lineCount() == 0)
+            return r;
+        const int lines = layout->lineCount();
+        for (int i = 0; i < lines; ++i) {
+            QTextLine line = layout->lineAt(i);
+            line.setPosition(QPointF(line.position().x(), i * step_));
+        }
+        qreal height = lines * step_;
+        if (!block.next().isValid())
+            height = (lines - 1) * step_ + layout->lineAt(lines - 1).height() + document()->documentMargin();
+        r.setHeight(height);
+        return r;
+    }
+
+private:
+    qreal step_ = 0;
+};
 
 namespace {
 
@@ -32,7 +73,62 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* doc = new QTextDocument(this);
+    layout_ = new SteppedLineLayout(doc);
+    doc->setDocumentLayout(layout_);
+    setDocument(doc);
     document()->setDocumentMargin(1);
+}
+
+void MultiLineEdit::setLineStep(qreal pixels)
+{
+    if (pixels == layout_->step())
+        return;
+    layout_->setStep(pixels);
+    // The blocks are measured anew at the next paint and scroll.
+    viewport()->update();
+    updateGeometry();
+}
+
+qreal MultiLineEdit::lineStep() const
+{
+    return layout_->step();
+}
+
+// Down to the ink of the lowest line (the font's room below its characters
+// is not needed to see them whole).
+int MultiLineEdit::shownTextHeight() const
+{
+    const QFontMetricsF metrics(font());
+    qreal top = document()->documentMargin();
+    qreal bottom = top;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const qreal height = layout_->blockBoundingRect(block).height();
+        const QTextLayout* text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const QString shown = block.text().mid(line.textStart(), line.textLength());
+            const qreal lineTop = top + line.y();
+            bottom = qMax(bottom, shown.trimmed().isEmpty()
+                                      ? lineTop + line.height()
+                                      : lineTop + line.ascent() + metrics.tightBoundingRect(shown).bottom() + 1);
+        }
+        top += height;
+    }
+    return qCeil(bottom) + 2 * frameWidth();
+}
+
+int MultiLineEdit::shownTextWidth() const
+{
+    qreal widest = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        layout_->blockBoundingRect(block); // lays the block out
+        const QTextLayout* text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i)
+            widest = qMax(widest, text->lineAt(i).naturalTextWidth());
+    }
+    // The margins and the cursor after the last character.
+    return qCeil(widest + 2 * document()->documentMargin()) + cursorWidth() + 2 * frameWidth();
 }
 
 QString MultiLineEdit::ToBoxText(QString shown)

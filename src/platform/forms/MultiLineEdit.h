@@ -2,8 +2,11 @@
 // The editor inside a multi-line text box. Its text is the box's text with
 // each CR LF shown as a line break; Enter types one line break (CR LF in the
 // box's text), Tab moves the focus, and edits that would grow the text beyond
-// the box's maximum length are refused before they happen.
+// the box's maximum length are refused before they happen. Its lines may lie
+// a fixed step apart instead of the font's own line spacing.
 #include <QPlainTextEdit>
+
+class SteppedLineLayout;
 
 class MultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -18,6 +21,14 @@ public:
     static QString ToBoxText(QString shown);
     static QString ToShownText(QString boxText);
 
+    // The tops of two lines lie `pixels` apart; 0 or less: the font's own
+    // line spacing.
+    void setLineStep(qreal pixels);
+    qreal lineStep() const;
+    // The size that shows every line of the text whole, frame included.
+    int shownTextHeight() const;
+    int shownTextWidth() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -27,4 +38,5 @@ private:
     bool insertionFits(const QString& shownInsertion) const;
 
     int maxLength_ = 0;
+    SteppedLineLayout* layout_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "platform/forms/VbComboBox.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 VbComboBox::VbComboBox(QWidget* parent, bool editable) : QComboBox(parent), VbControl(this)
@@ -104,6 +106,16 @@ void VbComboBox::setListIndex(int index)
     setCurrentIndex(index);
     if (isEditable())
         lineEdit()->setText(itemText(index));
+}
+
+void VbComboBox::showPopup()
+{
+    QAbstractItemView* list = view();
+    int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        widest += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(widest);
+    QComboBox::showPopup();
 }
 
 void VbComboBox::wheelEvent(QWheelEvent* event)

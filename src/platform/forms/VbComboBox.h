@@ -6,6 +6,8 @@
 // text of an editable combo from code raises Change as a text box does.
 // Adding items never selects one; there is no completer and Return inserts
 // nothing. Not editable = a drop-down list whose text is always one item.
+// The open list is as wide as its longest item needs (at least the box's
+// width).
 #include "platform/forms/VbControl.h"
 
 #include <QComboBox>
@@ -30,6 +32,8 @@ public:
     int listIndex() const;
     // Code: raises neither Click nor Change.
     void setListIndex(int index);
+
+    void showPopup() override;
 
 signals:
     void Change();

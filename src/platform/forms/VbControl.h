@@ -19,6 +19,14 @@ public:
     double widthTwips() const;
     double heightTwips() const;
 
+    // Lets the control reach beyond its rectangle while what it shows needs
+    // more room (twips further left, right and down), above its siblings:
+    // controls reaching down lie above those reaching sideways, and of two
+    // reaching down the one placed higher lies above. Its rectangle in twips
+    // (the one given above, which the getters report) stays its place and
+    // size; no growth takes it back.
+    void setGrowth(double left, double right, double down);
+
     // A size of 0 or less leaves the font as it was.
     void setFontSize(float points);
     float fontSize() const;
@@ -29,12 +37,16 @@ public:
 
 private:
     bool placedAsStored() const;
+    void place();
 
     QWidget* self_;
     double left_ = 0;
     double top_ = 0;
     double width_ = 0;
     double height_ = 0;
+    double growLeft_ = 0;
+    double growRight_ = 0;
+    double growDown_ = 0;
     QRect placed_;
     bool hasPlacement_ = false;
 };

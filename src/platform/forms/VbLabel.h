@@ -1,10 +1,17 @@
 #pragma once
 // A label. It takes its clicks itself (they do not fall through to the window
-// or picture box beneath it) and raises Click and DblClick. A CR LF in the
-// caption shows as a line break; the caption is kept exactly.
+// or picture box beneath it) and raises Click and DblClick; a new caption
+// raises Change (setting the caption it already has raises nothing). A CR LF
+// in the caption shows as a line break; the caption is kept exactly.
+//
+// As a preview of printed text a label can show its lines a fixed step apart,
+// reach down over its siblings while its lines need more than its height, and
+// show its caption one character per box, as forms with digit boxes print.
 #include "platform/forms/VbControl.h"
 
 #include <QLabel>
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 class VbLabel : public QLabel, public VbControl {
@@ -19,15 +26,51 @@ public:
     void setTransparent(bool transparent);
     void setBorder(bool border);
 
+    // The tops of two lines of the caption lie `twips` apart, each line drawn
+    // as it is (no word wrap); 0 goes back to the font's own line spacing
+    // (and word wrap, unless the label grows to its text).
+    void setLineStep(double twips);
+    double lineStep() const { return lineStep_; }
+    // The label draws each line of its caption as it is (no word wrap), and
+    // while they need more than its width or height it reaches right and
+    // down over its siblings until every line shows whole; its rectangle in
+    // twips stays as placed.
+    void setGrowsToText(bool grows);
+    bool growsToText() const { return growsToText_; }
+    // Where the top of the first line lies (lines a step apart or growing):
+    // within the label's own rectangle as its vertical alignment puts the
+    // lines, at its top when they need more room.
+    double firstLineTop() const;
+
+    // The caption drawn one character per box: the label's width holds
+    // `count` boxes of equal width and the last character goes into the last
+    // box, the ones before it a box further left each. More characters than
+    // boxes reach further left, over the label's siblings, a box width each.
+    // 0 draws the caption as text again.
+    void setCharacterBoxes(int count);
+    // The box of each character of the caption, left to right, in the
+    // label's coordinates (empty unless the characters are boxed).
+    QList<QRectF> characterBoxes() const;
+
 signals:
     void Click();
     void DblClick();
+    void Change();
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QStringList shownLines() const;
+    double shownLineStep() const; // pixels
+    void fitToText();
+
     QString caption_;
+    double lineStep_ = 0;
+    bool growsToText_ = false;
+    int boxCount_ = 0;
 };

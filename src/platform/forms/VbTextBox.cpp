@@ -5,14 +5,19 @@
 
 #include "platform/forms/MaxLengthValidator.h"
 #include "platform/forms/MultiLineEdit.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/VbClickFilter.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <QtMath>
 
 VbTextBox::VbTextBox(QWidget* parent, bool multiLine) : QWidget(parent), VbControl(this)
 {
@@ -62,7 +67,77 @@ void VbTextBox::setText(const QString& text)
         line_->setText(text);
     }
     settingText_ = false;
+    fitToText();
     emit Change();
+}
+
+void VbTextBox::setTextBreaks(const QString& text)
+{
+    if (!multi_) {
+        setText(text);
+        return;
+    }
+    // The characters before the cursor, line breaks not counted.
+    const QString shown = multi_->toPlainText();
+    const int position = multi_->textCursor().position();
+    const int before = position - int(shown.left(position).count(QLatin1Char('\n')));
+    setText(text);
+    const QString now = multi_->toPlainText();
+    int at = 0;
+    for (int counted = 0; at < now.size() && counted < before; ++at)
+        if (now.at(at) != QLatin1Char('\n'))
+            ++counted;
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(at);
+    multi_->setTextCursor(cursor);
+}
+
+void VbTextBox::setLineStep(double twips)
+{
+    if (!multi_)
+        return;
+    multi_->setLineStep(twips > 0 ? twips / kTwipsPerPixel : 0);
+    fitToText();
+}
+
+void VbTextBox::setGrowsToText(bool grows)
+{
+    growsToText_ = grows;
+    if (multi_)
+        multi_->setLineWrapMode(grows ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    if (grows) {
+        // The whole box is the text's room: no frame.
+        setBorder(false);
+        fitToText();
+    } else {
+        setGrowth(0, 0, 0);
+    }
+}
+
+// The width the line editor needs for the whole text: its frame and margins
+// as it has them now, the text and the cursor after it.
+int VbTextBox::shownLineWidth() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(line_);
+    option.rect = line_->rect();
+    option.lineWidth = line_->hasFrame() ? line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line_) : 0;
+    const QRect contents = line_->style()->subElementRect(QStyle::SE_LineEditContents, &option, line_);
+    const QMargins margins = line_->textMargins();
+    constexpr int kLineEditMargins = 2 * 2; // QLineEdit's own, left and right
+    const int around = line_->width() - contents.width() + margins.left() + margins.right() + kLineEditMargins;
+    return qCeil(QFontMetricsF(line_->font()).horizontalAdvance(text_)) + around + 1;
+}
+
+void VbTextBox::fitToText()
+{
+    if (!growsToText_)
+        return;
+    const int width = multi_ ? multi_->shownTextWidth() : shownLineWidth();
+    const int height = multi_ ? multi_->shownTextHeight() : 0;
+    const int right = width - TwipsToPixels(widthTwips());
+    const int down = height - TwipsToPixels(heightTwips());
+    setGrowth(0, right > 0 ? PixelsToTwips(right) : 0, down > 0 ? PixelsToTwips(down) : 0);
 }
 
 void VbTextBox::onEditorTextChanged()
@@ -75,6 +150,7 @@ void VbTextBox::onEditorTextChanged()
     if (now == text_)
         return;
     text_ = now;
+    fitToText();
     emit Change();
 }
 
@@ -181,6 +257,14 @@ bool VbTextBox::event(QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return forwardMouse(event);
+    case QEvent::Resize:
+    case QEvent::FontChange: {
+        // The editor has its new size or font by now (the layout and the
+        // font reach it first); its lines may fall differently.
+        const bool handled = QWidget::event(event);
+        fitToText();
+        return handled;
+    }
     default:
         return QWidget::event(event);
     }

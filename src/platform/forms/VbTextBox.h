@@ -40,6 +40,21 @@ public:
     void setFocusToBox();
     bool hasFocusInBox() const;
 
+    // Sets a text that differs from the present one only in where its line
+    // breaks (CR LF) lie; the cursor stays after the same characters, so
+    // that typing goes on where it was.
+    void setTextBreaks(const QString& text);
+
+    // Multi-line boxes: the tops of two lines lie `twips` apart (0: the
+    // font's own line spacing).
+    void setLineStep(double twips);
+    // While the text needs more than the box's width (or, multi-line, its
+    // height), the box (without a frame) reaches right and down over its
+    // siblings, covering them, until every line shows whole; its rectangle
+    // in twips stays as placed. A multi-line box then breaks its lines only
+    // where the text does (CR LF).
+    void setGrowsToText(bool grows);
+
     // The editor inside the box (a QLineEdit or a QPlainTextEdit).
     QWidget* editWidget() const;
 
@@ -57,6 +72,8 @@ private:
     QString editorText() const;
     QWidget* mouseTarget() const;
     bool forwardMouse(QEvent* event);
+    void fitToText();
+    int shownLineWidth() const;
 
     QLineEdit* line_ = nullptr;
     MaxLengthValidator* validator_ = nullptr;
@@ -65,4 +82,5 @@ private:
     int maxLength_ = 0;
     bool settingText_ = false;
     bool forwarding_ = false;
+    bool growsToText_ = false;
 };

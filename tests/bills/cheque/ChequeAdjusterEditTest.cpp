@@ -325,10 +325,10 @@ TEST_P(AdjusterBankWrap, ThePayingBankIsWrappedAtTheNewCount)
 {
     const CountCase& c = GetParam();
     openAdjuster();
+    // The stored 12 characters per line, from the first character on.
     Type(combo("Cmb_BankName"), kBank);
-    ASSERT_EQ(label("Lbl_BankName")->caption(), kBank);
+    ASSERT_EQ(label("Lbl_BankName")->caption(), kBank.left(12) + kCrLf + kBank.mid(12));
     doubleClick(label("Lbl_BankName"));
-    // The stored 12 characters per line.
     ASSERT_EQ(label("Lbl_BankName")->caption(), kBank.left(12) + kCrLf + kBank.mid(12));
     combo("Cmb_Payee")->setFocus();
 

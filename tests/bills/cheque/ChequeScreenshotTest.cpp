@@ -1,5 +1,6 @@
 // The picture of the cheque window in the project's documentation,
-// docs/cheque-window.png, with a template, a payee and an amount filled in.
+// docs/cheque-window.png, with a template, a payee (on two lines on the
+// counterfoil), the paying bank and an amount filled in.
 // Made on a real display (Xvfb will do):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" test_bills_cheque
 //       --gtest_also_run_disabled_tests --gtest_filter='*SaveWindowPicture*'
@@ -16,13 +17,13 @@ using ChequeScreenshot = ChequeWindowTest;
 TEST_F(ChequeScreenshot, DISABLED_SaveWindowPicture)
 {
     dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES "
-                     "('北京华联建筑工程有限公司', '1100 1020 3040 5060', '中国建设银行北京海淀支行')");
+                     "('深圳市前海微众创新科技股份有限公司', '4420 1580 0000 5252 8899', '招商银行深圳前海支行')");
     dir.db().execute("UPDATE checkformat SET 已用张数 = '127', 支票起始编号 = '20415300'");
     open();
-    Type(combo("Cmb_Payee"), QStringLiteral("北京华联建筑工程有限公司"));
-    Pick(combo("Cmb_BankName"), QStringLiteral("中国建设银行北京海淀支行"));
+    Type(combo("Cmb_Payee"), QStringLiteral("深圳市前海微众创新科技股份有限公司"));
+    Pick(combo("Cmb_BankName"), QStringLiteral("招商银行深圳前海支行"));
     Pick(combo("Cmb_Purpose"), QStringLiteral("货款"));
-    Type(box("Txt_Money"), QStringLiteral("12345.67"));
+    Type(box("Txt_Money"), QStringLiteral("123456.78"));
     Type(box("Txt_Psd"), QStringLiteral("3719 2846 5501 7733"));
     Type(box("Txt_AppendInfo"), QStringLiteral("合同号 HT-2024-031"));
     Type(box("Txt_AppendInfo1"), QStringLiteral("三月材料款"));

@@ -75,15 +75,16 @@ TEST_F(AmountTyping, TypingKeyByKeyEndsWithTheWordsAndFiguresOfTheWholeAmount)
     EXPECT_EQ(Figures(window->postInputMoney()), QStringLiteral("....￥125050"));
 }
 
-TEST_F(AmountTyping, APendingPointEmptiesTheWordsAndKeepsTheCounterfoil)
+// The print refuses "12." as incomplete: no words and no figures either.
+TEST_F(AmountTyping, APendingPointEmptiesTheWordsAndTheFigures)
 {
     open();
     Type(box("Txt_Money"), QStringLiteral("12."));
     EXPECT_TRUE(dir.boxes.texts().isEmpty());
     EXPECT_EQ(label("Lbl_Money")->caption(), QString());
-    EXPECT_EQ(box("LblMoney")->text(), QStringLiteral("￥12.00"));
+    EXPECT_EQ(box("LblMoney")->text(), QString());
     EXPECT_EQ(box("Txt_Money")->maxLength(), 10);
-    EXPECT_DOUBLE_EQ(window->postInputMoney()->amount(), 12.0);
+    EXPECT_FALSE(window->postInputMoney()->hasAmount());
 }
 
 TEST_F(AmountTyping, AThirdDecimalIsReportedAndTheTextStays)
@@ -95,10 +96,11 @@ TEST_F(AmountTyping, AThirdDecimalIsReportedAndTheTextStays)
     EXPECT_EQ(dir.boxes.shown().first().title, kBoxTitle);
     EXPECT_EQ(box("Txt_Money")->text(), QStringLiteral("12.345"));
     EXPECT_TRUE(box("Txt_Money")->hasFocusInBox());
+    // The print refuses it: no words, no figures.
     EXPECT_EQ(label("Lbl_Money")->caption(), QString());
-    EXPECT_EQ(box("LblMoney")->text(), QStringLiteral("￥12.34"));
+    EXPECT_EQ(box("LblMoney")->text(), QString());
     EXPECT_EQ(box("Txt_Money")->maxLength(), 11);
-    EXPECT_DOUBLE_EQ(window->postInputMoney()->amount(), 12.345);
+    EXPECT_FALSE(window->postInputMoney()->hasAmount());
 }
 
 TEST_F(AmountTyping, ALetterIsRefusedAndEmptiesTheBoxAndEverythingItShowed)

@@ -44,13 +44,14 @@ TEST_F(EntryTest, TheWrapFollowsTheStoredCountAtEveryChange)
     EXPECT_EQ(box("Txt_Payee")->text(), QStringLiteral("ab") + kCrLf + QStringLiteral("cd"));
 }
 
-TEST_F(EntryTest, APayeePickedFromTheListIsNotWrapped)
+// The counterfoil prints a picked payee on two lines as it does a typed one.
+TEST_F(EntryTest, APayeePickedFromTheListIsSplitAsTheCounterfoilPrintsIt)
 {
     const QString longName = QStringLiteral("上海浦东新区国际贸易有限责任公司");
     AddPayee(dir.db(), longName, "6222", "中国银行");
     open();
     Pick(combo("Cmb_Payee"), longName);
-    EXPECT_EQ(box("Txt_Payee")->text(), longName);
+    EXPECT_EQ(box("Txt_Payee")->text(), longName.left(12) + kCrLf + longName.mid(12));
     EXPECT_EQ(label("Lbl_Payee")->caption(), longName);
 }
 

@@ -38,7 +38,6 @@ const Converted kChequeCases[] = {
     {"12.50", "壹拾贰元伍角零分", "￥12.50", 11},
     {"1000.05", "壹仟元零伍分", "￥1000.05", 11},
     {"1234567.89", "壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分", "￥1234567.89", 11},
-    {"12.", "", nullptr, 10},
     // No integer digit, or only zeros before the point: under one.
     {".5", "伍角整", "￥.50", 10},
     {".05", "零伍分", "￥.05", 11},
@@ -83,27 +82,12 @@ TEST_P(ChequeAmount, WordsCounterfoilAndLength)
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, ChequeAmount, ::testing::ValuesIn(kChequeCases));
 
-TEST(AmountInWords, FiguresFollowTheTextEvenWithoutWords)
+TEST(AmountInWords, FiguresFollowTheText)
 {
     EXPECT_DOUBLE_EQ(*AmountInWords("1234567.89", kCheque).figures, 1234567.89);
     EXPECT_DOUBLE_EQ(*AmountInWords("007", kCheque).figures, 7.0);
-    EXPECT_DOUBLE_EQ(*AmountInWords("12.", kCheque).figures, 12.0);
     EXPECT_DOUBLE_EQ(*AmountInWords(".5", kCheque).figures, 0.5);
     EXPECT_DOUBLE_EQ(*AmountInWords(" 12 ", kCheque).figures, 12.0);
-}
-
-TEST(AmountInWords, MoreThanTwoDecimalsIsRefusedButKeptInTheBox)
-{
-    const AmountView view = AmountInWords("12.345", kCheque);
-    EXPECT_EQ(view.message, kAmountTooManyDecimals);
-    EXPECT_TRUE(view.focusBox);
-    EXPECT_FALSE(view.emptyBox);
-    ASSERT_TRUE(view.words.has_value());
-    EXPECT_TRUE(view.words->isEmpty());
-    EXPECT_FALSE(view.counterfoilText.has_value());
-    EXPECT_FALSE(view.maxLength.has_value());
-    ASSERT_TRUE(view.figures.has_value());
-    EXPECT_DOUBLE_EQ(*view.figures, 12.345);
 }
 
 TEST(AmountInWords, RefusedTextsEmptyTheBoxAndLeaveTheOutputs)
@@ -123,10 +107,23 @@ TEST(AmountInWords, RefusedTextsEmptyTheBoxAndLeaveTheOutputs)
     }
 }
 
-TEST(AmountInWords, AnEmptyBoxClearsWordsCounterfoilAndFigures)
+// Nothing the print would take shows nothing: no words, no counterfoil
+// text, no figures. An empty box, a pending point (the print finds it
+// incomplete) and a third decimal (told, the text kept in the box).
+struct Unprintable {
+    const char* typed;
+    QString message;
+    std::optional<int> maxLength;
+};
+
+class UnprintableAmount : public ::testing::TestWithParam<Unprintable> {};
+
+TEST_P(UnprintableAmount, ShowsNoWordsNoCounterfoilAndNoFigures)
 {
-    const AmountView view = AmountInWords(QString(), kCheque);
-    EXPECT_TRUE(view.message.isEmpty());
+    const Unprintable& c = GetParam();
+    const AmountView view = AmountInWords(QString::fromUtf8(c.typed), kCheque);
+    EXPECT_EQ(view.message, c.message);
+    EXPECT_EQ(view.focusBox, !c.message.isEmpty());
     EXPECT_FALSE(view.emptyBox);
     ASSERT_TRUE(view.words.has_value());
     EXPECT_TRUE(view.words->isEmpty());
@@ -134,8 +131,13 @@ TEST(AmountInWords, AnEmptyBoxClearsWordsCounterfoilAndFigures)
     EXPECT_TRUE(view.counterfoilText->isEmpty());
     EXPECT_TRUE(view.clearFigures);
     EXPECT_FALSE(view.figures.has_value());
-    EXPECT_FALSE(view.maxLength.has_value());
+    EXPECT_EQ(view.maxLength, c.maxLength);
 }
+
+INSTANTIATE_TEST_SUITE_P(EmptyPendingAndThreeDecimals, UnprintableAmount,
+                         ::testing::Values(Unprintable{"", QString(), std::nullopt},
+                                           Unprintable{"12.", QString(), 10},
+                                           Unprintable{"12.345", kAmountTooManyDecimals, std::nullopt}));
 
 TEST(AmountInWords, OtherKindsEndOneDecimalWithoutZheng)
 {

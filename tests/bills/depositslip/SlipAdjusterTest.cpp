@@ -458,7 +458,9 @@ TEST_F(SlipAdjusterTest, FontSizeSpacingAndCountEditors)
     EXPECT_EQ(spinner("UpDown_Between")->value(), -20);
 }
 
-TEST_F(SlipAdjusterTest, ARightBankReWrappedIsCopiedToTheLeftCopy)
+// Each copy's bank shows the split its own copy prints: the right copy's
+// re-wrapped bank reaches the left copy, which splits it at its own count.
+TEST_F(SlipAdjusterTest, ARightBankReWrappedIsCopiedToTheLeftCopyAtItsOwnCount)
 {
     open();
     const QString bank = QStringLiteral("中国工商银行上海徐汇支行营业");
@@ -468,7 +470,7 @@ TEST_F(SlipAdjusterTest, ARightBankReWrappedIsCopiedToTheLeftCopy)
     select("右联收款人开户银行");
     retype("Txt_Zs", QStringLiteral("10"));
     EXPECT_EQ(box("Txt_CheckTakerBank")->text(), bank.left(10) + kCrLf + bank.mid(10));
-    EXPECT_EQ(box("Txt_CheckTakerB")->text(), bank.left(10) + kCrLf + bank.mid(10));
+    EXPECT_EQ(box("Txt_CheckTakerB")->text(), bank);
     EXPECT_EQ(current("右联收款人开户银行每行字数").toDouble(), 10);
 
     // The left copy's own count re-wraps the left box alone.
@@ -481,7 +483,8 @@ TEST_F(SlipAdjusterTest, ARightBankReWrappedIsCopiedToTheLeftCopy)
     select("右联收款人开户银行");
     EXPECT_EQ(box("Txt_CheckTakerBank")->text(), bank.left(10) + kCrLf + bank.mid(10));
     retype("Txt_Zs", QStringLiteral("14"));
-    EXPECT_EQ(box("Txt_CheckTakerB")->text(), bank);
+    EXPECT_EQ(box("Txt_CheckTakerBank")->text(), bank);
+    EXPECT_EQ(box("Txt_CheckTakerB")->text(), bank.left(6) + kCrLf + bank.mid(6));
 
     // The amount in capitals wraps its own words.
     Type(box("Txt_Money"), QStringLiteral("12345678"));

@@ -23,7 +23,9 @@ protected:
         dir.boxes.clear();
         box("Txt_Money")->setText(text);
     }
-    QString words() { return box("Lbl_Money")->text(); }
+    // The words as they print, without the line break the preview shows
+    // after 16 characters.
+    QString words() { return box("Lbl_Money")->text().remove(kCrLf); }
     // The capitals box, the box's maximum length and both copies' digit boxes.
     void expectShown(const AmountCase& c)
     {
@@ -94,7 +96,7 @@ TEST_F(SlipAmountTest, TypingKeyByKeyRewritesTheWordsAtEveryChange)
         {"1", "壹元整", 8, "￥100"},
         {"2", "壹拾贰元整", 8, "￥1200"},
         {"3", "壹佰贰拾叁元整", 8, "￥12300"},
-        {".", "", 10, "￥12300"},
+        {".", "", 10, ""}, // incomplete: the print refuses it
         {"4", "壹佰贰拾叁元肆角", 10, "￥12340"},
         {"5", "壹佰贰拾叁元肆角伍分", 11, "￥12345"},
     };
@@ -131,8 +133,9 @@ TEST_F(SlipAmountTest, ALetterEmptiesTheBoxAndThreeDecimalsKeepIt)
     EXPECT_EQ(box("Txt_Money")->text(), QStringLiteral("1.234"));
     EXPECT_EQ(words(), QString());
     EXPECT_EQ(box("Txt_Money")->maxLength(), 11);
-    EXPECT_DOUBLE_EQ(window->postInputMoney()->amount(), 1.234);
-    EXPECT_DOUBLE_EQ(window->postInputM()->amount(), 1.234);
+    // The print refuses it: neither copy's digit boxes show it.
+    EXPECT_FALSE(window->postInputMoney()->hasAmount());
+    EXPECT_FALSE(window->postInputM()->hasAmount());
 }
 
 } // namespace

@@ -303,11 +303,14 @@ TEST_F(SlipEntryTest, TheRightCopysBoxesAreCopiedIntoTheLeftCopy)
     Erase(box("Txt_Sheet"));
     Type(box("Txt_Sheet"), QStringLiteral("-1"));
     EXPECT_EQ(text("Tx_Sheet"), QStringLiteral("-1"));
-    // A line break in a bank travels with it; nothing goes back the other way.
+    // A bank travels to the left copy; nothing goes back the other way. Each
+    // copy shows it as it prints it: a line break of its own is no break on
+    // the paper.
     box("Txt_RemitterBank")->setText(QStringLiteral("中国银行") + kCrLf + QStringLiteral("北京分行"));
-    EXPECT_EQ(text("Txt_RemitterB"), QStringLiteral("中国银行") + kCrLf + QStringLiteral("北京分行"));
+    EXPECT_EQ(text("Txt_RemitterBank"), QStringLiteral("中国银行北京分行"));
+    EXPECT_EQ(text("Txt_RemitterB"), QStringLiteral("中国银行北京分行"));
     box("Txt_RemitterB")->setText(QStringLiteral("左联"));
-    EXPECT_EQ(text("Txt_RemitterBank"), QStringLiteral("中国银行") + kCrLf + QStringLiteral("北京分行"));
+    EXPECT_EQ(text("Txt_RemitterBank"), QStringLiteral("中国银行北京分行"));
 }
 
 TEST_F(SlipEntryTest, ThePointerOverThePrintButtonGivesItTheFocusAndKeepsTheTyping)

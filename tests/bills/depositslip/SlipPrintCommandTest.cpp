@@ -91,7 +91,8 @@ TEST_F(SlipPrintCommandTest, APrintInVariantTwoLogsOneRowWithTheRightCopysTexts)
     EXPECT_EQ(r["出票人开户银行"].toString(), QStringLiteral("中国建设银行北京海淀支行"));
     EXPECT_EQ(r["收款人全称"].toString(), QStringLiteral("上海浦江机电设备有限公司"));
     EXPECT_EQ(r["收款人帐号"].toString(), QStringLiteral("3100 2233"));
-    EXPECT_EQ(r["收款人开户银行"].toString(), QStringLiteral("中国工商银行上海徐汇支行"));
+    // The bank as its preview shows it, split after the right copy's 11 characters.
+    EXPECT_EQ(r["收款人开户银行"].toString(), QStringLiteral("中国工商银行上海徐汇支") + kCrLf + QStringLiteral("行"));
     EXPECT_EQ(r["金额"], QVariant(1234.5));
     EXPECT_EQ(r["票据种类"].toString(), QStringLiteral("转账支票"));
     EXPECT_EQ(r["票据张数"].toString(), QStringLiteral("1"));

@@ -299,7 +299,7 @@ TEST_F(AdjusterTest, TheNumbersSpacingIsWrittenBackRoundedToATenth)
     EXPECT_EQ(spinner("UpDown_Between")->value(), 40);
     retype("Txt_Between", QStringLiteral("4.5"));
     EXPECT_EQ(current("证件号码间距").toDouble(), 4.5);
-    EXPECT_EQ(label("Lbl_ID")->caption(), QStringLiteral("3 2 0 1 ")); // the preview does not change
+    EXPECT_EQ(label("Lbl_ID")->caption(), QStringLiteral("3201")); // the preview does not change
 
     // From the list, a plain field after 证件号码 keeps the spacing row, which
     // then writes no column.

@@ -193,7 +193,7 @@ TEST_F(StartupTest, TheEndorseeFillsBothBlocksAsItIsTypedOrPicked)
     EXPECT_EQ(box("Txt_Book2")->text(), QStringLiteral("北京华联建筑工程有限公司"));
 }
 
-TEST_F(StartupTest, TheDocumentNameAndTheSpacedNumber)
+TEST_F(StartupTest, TheDocumentNameAndTheNumberAsItPrints)
 {
     open();
     Pick(combo("CmbIDName"), QStringLiteral("身份证"));
@@ -202,9 +202,11 @@ TEST_F(StartupTest, TheDocumentNameAndTheSpacedNumber)
     Type(combo("CmbIDName"), QStringLiteral("护照"));
     EXPECT_EQ(box("Txt_IDName")->text(), QStringLiteral("护照"));
 
-    Type(combo("Cmb_ID"), QStringLiteral("110105"));
-    EXPECT_EQ(label("Lbl_ID")->caption(), QStringLiteral("1 1 0 1 0 5 "));
-    EXPECT_EQ(combo("Cmb_ID")->text(), QStringLiteral("110105"));
+    // The number without the blanks around it, one character per box.
+    Type(combo("Cmb_ID"), QStringLiteral(" 1101 05 "));
+    EXPECT_EQ(label("Lbl_ID")->caption(), QStringLiteral("1101 05"));
+    EXPECT_EQ(label("Lbl_ID")->characterBoxes().size(), 7);
+    EXPECT_EQ(combo("Cmb_ID")->text(), QStringLiteral(" 1101 05 "));
     Erase(combo("Cmb_ID"));
     EXPECT_TRUE(label("Lbl_ID")->caption().isEmpty());
 }

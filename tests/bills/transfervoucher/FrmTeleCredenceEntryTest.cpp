@@ -237,7 +237,7 @@ TEST_F(VoucherAmountTyping, APendingPointThenADecimal)
     Type(box("Txt_Money"), QStringLiteral("12."));
     EXPECT_EQ(box("Lbl_Money")->text(), QString());
     EXPECT_EQ(box("Txt_Money")->maxLength(), 10);
-    EXPECT_DOUBLE_EQ(window->postInputMoney()->amount(), 12);
+    EXPECT_FALSE(window->postInputMoney()->hasAmount()); // incomplete: the print refuses it
     Type(box("Txt_Money"), QStringLiteral("5"));
     EXPECT_EQ(box("Lbl_Money")->text(), QStringLiteral("壹拾贰元伍角"));
     EXPECT_EQ(Figures(window->postInputMoney()), QStringLiteral("......￥1250"));
@@ -259,6 +259,7 @@ TEST_F(VoucherAmountTyping, RefusedTextsAndAnEmptiedBox)
     EXPECT_EQ(dir.boxes.texts(), QStringList{"输入金额应只有两位小数，请重输!"});
     EXPECT_EQ(box("Txt_Money")->text(), QStringLiteral("1.234"));
     EXPECT_EQ(box("Lbl_Money")->text(), QString());
+    EXPECT_FALSE(window->postInputMoney()->hasAmount());
 
     // Nine integer digits are refused; an emptied box clears words and figures.
     dir.boxes.clear();
