@@ -7,6 +7,7 @@
 #include "BenchFigures.h"
 
 #include "app/frmEnter.h"
+#include "app/MainWindowAhead.h"
 #include "app/frmMain.h"
 #include "data/ModulePubvar.h"
 #include "data/Recordset.h"
@@ -50,21 +51,25 @@ void UntilDrawn(const PaintSeen& watch)
     QCoreApplication::processEvents();
 }
 
-// One login: the login window is up and drawn and its database is open (the
-// operator takes seconds to reach the button); then the timed click.
+// One login: the login window is up and drawn, its database open and the main
+// window built ahead (the operator takes seconds to reach the button); then
+// the timed click.
 double LoginToMainWindowDrawn(bool* ok)
 {
     auto login = std::make_unique<frmEnter>();
+    // As the program does: the main window is built once the login window is drawn.
+    MainWindowAhead ahead(login.get());
     PaintSeen loginDrawn;
     login->installEventFilter(&loginDrawn);
     login->show();
     UntilDrawn(loginDrawn);
+    QCoreApplication::processEvents();
     *ok = bool(ModulePubvar::DbConnection) && *ok;
 
     std::unique_ptr<frmMain> main;
     PaintSeen mainDrawn;
     QObject::connect(login.get(), &frmEnter::loggedIn, [&] {
-        main = std::make_unique<frmMain>();
+        main = ahead.take();
         main->installEventFilter(&mainDrawn);
         main->showMaximized();
     });

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("登录")));
     if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
-        new QuitWhenDrawn(&dialog);
+        QuitWhenDrawn(&dialog);
     dialog.show();
     return app.exec();
 }

@@ -25,9 +25,11 @@
 #include "tools/frmCalender.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -186,6 +188,28 @@ void frmMain::layoutPicture()
     ctList_Manage->setGeometry(0, 0, TwipsToPixels(kMenuWidth), TwipsToPixels(kPicHeight) + std::max(0, top));
     Pic_Main->setGeometry(QRect(QPoint(TwipsToPixels(kPicLeft), std::max(0, top)), PictureSize()));
     Pic_Main->setPixmap(MainArtwork(Pic_Main->size()));
+}
+
+void frmMain::PrepareSurface()
+{
+    winId(); // the native window, not shown
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    const QRect area(QPoint(), screen()->geometry().size());
+    store->resize(area.size());
+    store->beginPaint(area);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(area, palette().window());
+    }
+    store->endPaint();
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    StatusPanels[1]->setText(ModulePubvar::CurrentUser);
+    QMainWindow::showEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

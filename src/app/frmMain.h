@@ -19,6 +19,12 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(QWidget* parent = nullptr);
 
+    // Makes the window's surface on the screen before the window is shown,
+    // as large as the screen, and draws its background into it once: the
+    // first paint of the window shown maximized then draws into memory that
+    // is already there. The window stays hidden.
+    void PrepareSurface();
+
     // The size of the picture area on the primary screen, in pixels.
     static QSize PictureSize();
 
@@ -46,6 +52,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The operator's name is shown afresh: the window may have been built
+    // before the login.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();

@@ -2,6 +2,7 @@
 // window, and closing the login window otherwise ends the program.
 #include "app/frmEnter.h"
 #include "app/frmMain.h"
+#include "app/MainWindowAhead.h"
 #include "app/QuitWhenDrawn.h"
 #include "bills/FormKinds.h"
 #include "platform/services/QtTranslation.h"
@@ -27,8 +28,10 @@ int main(int argc, char** argv)
 
     std::unique_ptr<frmMain> mainWindow;
     frmEnter login;
+    // The main window is built while the operator types the password.
+    MainWindowAhead ahead(&login);
     QObject::connect(&login, &frmEnter::loggedIn, [&] {
-        mainWindow = std::make_unique<frmMain>();
+        mainWindow = ahead.take();
         QObject::connect(mainWindow.get(), &frmMain::closed, &app, &QApplication::quit);
         mainWindow->showMaximized();
     });
@@ -36,8 +39,10 @@ int main(int argc, char** argv)
         if (!mainWindow)
             QApplication::quit();
     });
+    // Installed after the main window's: its action runs first, before the
+    // main window is built.
     if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
-        new QuitWhenDrawn(&login);
+        QuitWhenDrawn(&login);
     login.show();
     return app.exec();
 }

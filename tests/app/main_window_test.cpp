@@ -1,5 +1,6 @@
 #include "app/Artwork.h"
 #include "app/MainActions.h"
+#include "app/MainWindowAhead.h"
 #include "app/HelpViewer.h"
 #include "app/VerticalMenu.h"
 #include "app/frmMain.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -264,6 +267,47 @@ TEST_F(MainWindowTest, BackupAndRestoreItemsShowTheirDialogs)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
     ASSERT_TRUE(ModulePubvar::DbConnection);
     EXPECT_TRUE(ModulePubvar::DbConnection->isOpen());
+}
+
+// The program builds its main window while the login window waits: once the
+// login window has been drawn, a hidden main window is made with its surface
+// ready; the login takes that one and shows the operator who logged in.
+TEST(MainWindowAheadTest, IsBuiltOnceTheLoginWindowIsDrawnAndShowsWhoLoggedIn)
+{
+    TempProgramDir dir;
+    auto builtMainWindows = [] {
+        QList<frmMain*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<frmMain*>(w))
+                found << main;
+        return found;
+    };
+    ModulePubvar::CurrentUser.clear();
+    QWidget login;
+    MainWindowAhead ahead(&login);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(builtMainWindows().isEmpty()) << "nothing is built before the login window is drawn";
+
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    login.repaint();
+    QCoreApplication::processEvents();
+    const QList<frmMain*> built = builtMainWindows();
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_FALSE(built.first()->isVisible());
+    ASSERT_NE(built.first()->backingStore(), nullptr);
+    EXPECT_EQ(built.first()->backingStore()->size(), built.first()->screen()->geometry().size());
+
+    ModulePubvar::CurrentUser = QStringLiteral("Li");
+    std::unique_ptr<frmMain> main = ahead.take();
+    EXPECT_EQ(main.get(), built.first());
+    main->showMaximized();
+    EXPECT_EQ(main->StatusPanels[1]->text(), "Li");
+    // A second login (the first main window is gone) gets a window of its own.
+    main.reset();
+    std::unique_ptr<frmMain> again = ahead.take();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(builtMainWindows().size(), 1);
 }
 
 } // namespace
