@@ -1,5 +1,6 @@
 #include "support/ShownText.h"
 
+#include "platform/forms/LaidOutLine.h"
 #include "platform/forms/MultiLineEdit.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
@@ -42,23 +43,6 @@ QRectF VisibleRect(const QWidget* w)
             break;
     }
     return QRectF(seen.translated(-origin));
-}
-
-// The text laid out on one line at the font, as QPainter and the text
-// editors lay it: its ascent and height take in the fallback fonts its
-// characters need.
-struct OneLine {
-    double ascent = 0;
-    double height = 0;
-};
-OneLine LaidOut(const QFont& font, const QString& text)
-{
-    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    return {line.ascent(), line.height()};
 }
 
 // The text's bounding box at the font with its baseline's left end at
@@ -182,7 +166,7 @@ ShownText InspectLabel(VbLabel* label)
         const QFontMetricsF metrics(font);
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             const QString c = label->caption().mid(i, 1);
-            const OneLine laid = LaidOut(font, c);
+            const LaidOutLine laid = LayOutLine(font, c);
             const double top = boxes[i].center().y() - laid.height / 2;
             const double left = boxes[i].center().x() - metrics.horizontalAdvance(c) / 2;
             Add(shown, c, TextBox(font, c, QPointF(left, top + laid.ascent)), visible & boxes[i]);
@@ -207,7 +191,7 @@ ShownText InspectLabel(VbLabel* label)
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
             const double top = label->firstLineTop() + i * step;
             Add(shown, paragraphs[i],
-                placed(paragraphs[i], top, LaidOut(font, paragraphs[i]).ascent, metrics.horizontalAdvance(paragraphs[i])),
+                placed(paragraphs[i], top, LayOutLine(font, paragraphs[i]).ascent, metrics.horizontalAdvance(paragraphs[i])),
                 visible);
         }
         return shown;
@@ -253,7 +237,7 @@ ShownText InspectInRect(QWidget* w, const QString& text, const QRect& contents, 
     ShownText shown;
     shown.visible = VisibleRect(w);
     const double width = QFontMetricsF(w->font()).horizontalAdvance(text);
-    const OneLine laid = LaidOut(w->font(), text);
+    const LaidOutLine laid = LayOutLine(w->font(), text);
     double left = contents.left();
     if (across == Qt::AlignHCenter)
         left = contents.left() + (contents.width() - width) / 2;
@@ -374,7 +358,7 @@ ShownText InspectControl(QWidget* control)
         const QRect title =
             frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
         const double width = QFontMetricsF(frame->font()).horizontalAdvance(frame->title());
-        const OneLine laid = LaidOut(frame->font(), frame->title());
+        const LaidOutLine laid = LayOutLine(frame->font(), frame->title());
         const QPointF origin(title.left() + (title.width() - width) / 2,
                              title.top() + (title.height() - laid.height) / 2 + laid.ascent);
         Add(shown, frame->title(), TextBox(frame->font(), frame->title(), origin), shown.visible);

@@ -1,5 +1,6 @@
 #include "platform/forms/VbLabel.h"
 
+#include "platform/forms/LaidOutLine.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbClickFilter.h"
 
@@ -7,31 +8,9 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
-
-namespace {
-
-// One line of text laid out at a font, as QPainter lays it: its ascent and
-// height take in the fallback fonts its characters need.
-struct LineMetrics {
-    double ascent = 0;
-    double height = 0;
-};
-
-LineMetrics LaidOut(const QFont& font, const QString& text)
-{
-    QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    return {line.ascent(), line.height()};
-}
-
-} // namespace
 
 VbLabel::VbLabel(QWidget* parent) : QLabel(parent), VbControl(this)
 {
@@ -135,7 +114,7 @@ void VbLabel::fitToText()
         widest = std::max(widest, metrics.boundingRect(line).width());
     // Down to the ink of the last line.
     const QString last = lines.last().trimmed().isEmpty() ? QStringLiteral("国") : lines.last();
-    const double bottom = firstLineTop() + (lines.size() - 1) * shownLineStep() + LaidOut(font(), last).ascent
+    const double bottom = firstLineTop() + (lines.size() - 1) * shownLineStep() + LayOutLine(font(), last).ascent
                           + metrics.tightBoundingRect(last).bottom() + 1;
     const int right = qCeil(widest) + margins.left() + margins.right() - TwipsToPixels(widthTwips());
     const int down = qCeil(bottom) + margins.bottom() - TwipsToPixels(heightTwips());
@@ -184,7 +163,7 @@ double VbLabel::firstLineTop() const
     const QMargins margins = contentsMargins() + QMargins(m, m, m, m);
     const double room = TwipsToPixels(heightTwips()) - margins.top() - margins.bottom();
     const QStringList lines = shownLines();
-    const double needed = (lines.size() - 1) * shownLineStep() + LaidOut(font(), lines.last()).height;
+    const double needed = (lines.size() - 1) * shownLineStep() + LayOutLine(font(), lines.last()).height;
     double offset = 0;
     const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
     if (vertical == Qt::AlignVCenter)
