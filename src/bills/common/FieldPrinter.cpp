@@ -144,13 +144,18 @@ PrintStep& PrintStep::nudgeWhenShort(int maxChars, double shift)
     return *this;
 }
 
-bool PrintStep::runsWith(const PrintFieldSource& source) const
+namespace {
+
+// Whether every one of the options is ticked in the source (none: always).
+bool AllTicked(const QStringList& options, const PrintFieldSource& source)
 {
-    for (const QString& option : when)
-        if (!source.option(option))
-            return false;
-    return true;
+    return std::all_of(options.cbegin(), options.cend(),
+                       [&source](const QString& option) { return source.option(option); });
 }
+
+} // namespace
+
+bool PrintStep::runsWith(const PrintFieldSource& source) const { return AllTicked(when, source); }
 
 const PageSetup* PrintPath::pageFor(const QString& printerType) const
 {
@@ -163,10 +168,7 @@ const PageSetup* PrintPath::pageFor(const QString& printerType) const
 const PageSetup* PrintPath::pageFor(const QString& printerType, const PrintFieldSource& source) const
 {
     for (const PageSetup& page : pages) {
-        if (page.printerType != printerType)
-            continue;
-        if (std::all_of(page.when.cbegin(), page.when.cend(),
-                        [&source](const QString& option) { return source.option(option); }))
+        if (page.printerType == printerType && AllTicked(page.when, source))
             return &page;
     }
     return nullptr;
