@@ -63,7 +63,6 @@ double LoginToMainWindowDrawn(bool* ok)
     login->installEventFilter(&loginDrawn);
     login->show();
     UntilDrawn(loginDrawn);
-    QCoreApplication::processEvents();
     *ok = bool(ModulePubvar::DbConnection) && *ok;
 
     std::unique_ptr<frmMain> main;
