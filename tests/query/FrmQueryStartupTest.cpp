@@ -1,6 +1,9 @@
 // Opening the query window, the kind box's typing rule and the amount boxes.
 #include "QueryWindowFixture.h"
 
+#include "platform/services/Beep.h"
+#include "support/DateGestures.h"
+
 #include <QApplication>
 #include <QLineEdit>
 
@@ -65,6 +68,36 @@ TEST_F(QueryStartup, TheFocusMovesInTheWindowsOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, order);
+}
+
+// Either date of the query keeps its date when a typed section would make
+// one the calendar lacks, with a beep.
+TEST_F(QueryStartup, ATypedSectionThatWouldMakeAnImpossibleDateKeepsEitherDate)
+{
+    open();
+    using S = QDateTimeEdit::Section;
+    const struct {
+        QDate before;
+        S section;
+        const char* typed;
+    } cases[] = {
+        {QDate(2026, 12, 30), S::MonthSection, "02"},
+        {QDate(2024, 2, 29), S::YearSection, "2023"},
+        {QDate(2026, 4, 30), S::DaySection, "31"},
+    };
+    for (const char* name : {"DTPicker1", "DTPicker2"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + " " + c.typed);
+            picker(name)->setValue(c.before);
+            CountingBeep beeps;
+            TypeIntoDateSection(picker(name), c.section, QString::fromLatin1(c.typed));
+            ASSERT_FALSE(HasFatalFailure());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(picker(name)->value(), c.before);
+            EXPECT_EQ(beeps.count(), 1);
+        }
+    }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
 TEST_F(QueryStartup, AListWhoseLookUpFailsStaysEmpty)

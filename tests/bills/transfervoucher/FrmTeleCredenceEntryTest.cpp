@@ -3,6 +3,8 @@
 // amount in words and figures, saving a typed remitter, payee or purpose, and
 // closing the window.
 #include "TeleCredenceWindowFixture.h"
+#include "platform/services/Beep.h"
+#include "support/DateGestures.h"
 
 namespace voucher_test {
 namespace {
@@ -162,23 +164,36 @@ TEST_F(VoucherEntry, DateCaptionsInFiguresOrCapitals)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
-// Typing 30 into February's day keeps the date and its captions; 29 is taken.
-TEST_F(VoucherEntry, ATypedDayFebruaryLacksKeepsTheDate)
+// A section typed into a date the calendar lacks keeps the date and its
+// captions, with a beep; a date the calendar has is taken.
+TEST_F(VoucherEntry, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDate)
 {
     open();
-    picker()->setValue(QDate(2008, 2, 15));
-    picker()->setFocus();
-    picker()->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(picker(), QStringLiteral("30"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(picker()->value(), QDate(2008, 2, 15));
-    EXPECT_EQ(label("Lbl_Day")->caption(), QStringLiteral("15"));
-
-    picker()->setFocus();
-    picker()->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(picker(), QStringLiteral("29"));
-    EXPECT_EQ(picker()->value(), QDate(2008, 2, 29));
-    EXPECT_EQ(label("Lbl_Day")->caption(), QStringLiteral("29"));
+    using S = QDateTimeEdit::Section;
+    const struct {
+        QDate before;
+        S section;
+        const char* typed;
+        QDate after;
+        const char* dayCaption;
+    } cases[] = {
+        {QDate(2008, 12, 30), S::MonthSection, "02", QDate(2008, 12, 30), "30"},
+        {QDate(2008, 2, 29), S::YearSection, "2007", QDate(2008, 2, 29), "29"},
+        {QDate(2008, 2, 15), S::DaySection, "30", QDate(2008, 2, 15), "15"},
+        {QDate(2008, 2, 15), S::DaySection, "29", QDate(2008, 2, 29), "29"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        picker()->setValue(c.before);
+        CountingBeep beeps;
+        TypeIntoDateSection(picker(), c.section, QString::fromLatin1(c.typed));
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(picker()->value(), c.after);
+        EXPECT_EQ(label("Lbl_Month")->caption(), c.after.toString(QStringLiteral("MM")));
+        EXPECT_EQ(label("Lbl_Day")->caption(), QString::fromLatin1(c.dayCaption));
+        EXPECT_EQ(beeps.count(), c.after == c.before ? 1 : 0);
+    }
 }
 
 // ------------------------------------------------------------------ amount
