@@ -75,25 +75,13 @@ TEST_F(QueryStartup, TheFocusMovesInTheWindowsOrder)
 TEST_F(QueryStartup, ATypedSectionThatWouldMakeAnImpossibleDateKeepsEitherDate)
 {
     open();
-    using S = QDateTimeEdit::Section;
-    const struct {
-        QDate before;
-        S section;
-        const char* typed;
-    } cases[] = {
-        {QDate(2026, 12, 30), S::MonthSection, "02"},
-        {QDate(2024, 2, 29), S::YearSection, "2023"},
-        {QDate(2026, 4, 30), S::DaySection, "31"},
-    };
     for (const char* name : {"DTPicker1", "DTPicker2"}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(name) + " " + c.typed);
-            picker(name)->setValue(c.before);
+        for (const SectionTyping& typing : ImpossibleDateTypings()) {
+            SCOPED_TRACE(std::string(name) + " " + typing.typed);
             CountingBeep beeps;
-            TypeIntoDateSection(picker(name), c.section, QString::fromLatin1(c.typed));
+            TypeIntoDateAndLeave(picker(name), typing);
             ASSERT_FALSE(HasFatalFailure());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(picker(name)->value(), c.before);
+            EXPECT_EQ(picker(name)->value(), typing.held);
             EXPECT_EQ(beeps.count(), 1);
         }
     }

@@ -4,6 +4,8 @@
 #include "platform/forms/VbDatePicker.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QList>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
@@ -46,4 +48,33 @@ inline void TypeIntoDateSection(VbDatePicker* picker, QDateTimeEdit::Section sec
     if (::testing::Test::HasFatalFailure())
         return;
     QTest::keyClicks(QApplication::focusWidget(), digits);
+}
+
+// Digits typed into a section of a held date.
+struct SectionTyping {
+    QDate held;
+    QDateTimeEdit::Section section;
+    const char* typed;
+};
+
+// The held date set, the digits typed into its section, and the picker left
+// with Tab.
+inline void TypeIntoDateAndLeave(VbDatePicker* picker, const SectionTyping& typing)
+{
+    ASSERT_TRUE(picker->setValue(typing.held));
+    TypeIntoDateSection(picker, typing.section, QString::fromLatin1(typing.typed));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// Typings that would make a date the calendar lacks, one per section.
+inline const QList<SectionTyping>& ImpossibleDateTypings()
+{
+    static const QList<SectionTyping> typings = {
+        {QDate(2026, 12, 30), QDateTimeEdit::MonthSection, "02"},
+        {QDate(2024, 2, 29), QDateTimeEdit::YearSection, "2023"},
+        {QDate(2026, 4, 30), QDateTimeEdit::DaySection, "31"},
+    };
+    return typings;
 }

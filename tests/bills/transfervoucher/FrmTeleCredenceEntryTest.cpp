@@ -169,30 +169,19 @@ TEST_F(VoucherEntry, DateCaptionsInFiguresOrCapitals)
 TEST_F(VoucherEntry, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDate)
 {
     open();
-    using S = QDateTimeEdit::Section;
-    const struct {
-        QDate before;
-        S section;
-        const char* typed;
-        QDate after;
-        const char* dayCaption;
-    } cases[] = {
-        {QDate(2008, 12, 30), S::MonthSection, "02", QDate(2008, 12, 30), "30"},
-        {QDate(2008, 2, 29), S::YearSection, "2007", QDate(2008, 2, 29), "29"},
-        {QDate(2008, 2, 15), S::DaySection, "30", QDate(2008, 2, 15), "15"},
-        {QDate(2008, 2, 15), S::DaySection, "29", QDate(2008, 2, 29), "29"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        picker()->setValue(c.before);
+    QList<std::pair<SectionTyping, QDate>> cases;
+    for (const SectionTyping& typing : ImpossibleDateTypings())
+        cases.append({typing, typing.held});
+    cases.append({{QDate(2008, 2, 15), QDateTimeEdit::DaySection, "29"}, QDate(2008, 2, 29)});
+    for (const auto& [typing, after] : cases) {
+        SCOPED_TRACE(typing.typed);
         CountingBeep beeps;
-        TypeIntoDateSection(picker(), c.section, QString::fromLatin1(c.typed));
+        TypeIntoDateAndLeave(picker(), typing);
         ASSERT_FALSE(HasFatalFailure());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(picker()->value(), c.after);
-        EXPECT_EQ(label("Lbl_Month")->caption(), c.after.toString(QStringLiteral("MM")));
-        EXPECT_EQ(label("Lbl_Day")->caption(), QString::fromLatin1(c.dayCaption));
-        EXPECT_EQ(beeps.count(), c.after == c.before ? 1 : 0);
+        EXPECT_EQ(picker()->value(), after);
+        EXPECT_EQ(label("Lbl_Month")->caption(), after.toString(QStringLiteral("MM")));
+        EXPECT_EQ(label("Lbl_Day")->caption(), after.toString(QStringLiteral("dd")));
+        EXPECT_EQ(beeps.count(), after == typing.held ? 1 : 0);
     }
 }
 

@@ -100,49 +100,46 @@ TEST_F(DatePickerTest, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDateAnd
     using S = QDateTimeEdit::Section;
     struct Case {
         const char* name;
-        QDate before;
-        S section;
-        const char* typed;
+        SectionTyping typing;
         QDate after;
     };
     const Case cases[] = {
-        {"month 02 over the 30th", QDate(2026, 12, 30), S::MonthSection, "02", QDate(2026, 12, 30)},
-        {"month 2 over the 30th", QDate(2026, 12, 30), S::MonthSection, "2", QDate(2026, 12, 30)},
-        {"month 04 over the 31st", QDate(2026, 3, 31), S::MonthSection, "04", QDate(2026, 3, 31)},
-        {"month 13", QDate(2026, 12, 30), S::MonthSection, "13", QDate(2026, 12, 30)},
-        {"month 00", QDate(2026, 12, 30), S::MonthSection, "00", QDate(2026, 12, 30)},
-        {"year 2023 over 29 February", QDate(2024, 2, 29), S::YearSection, "2023", QDate(2024, 2, 29)},
-        {"year 1600, before the first date", QDate(2026, 12, 30), S::YearSection, "1600", QDate(2026, 12, 30)},
-        {"day 31 in April", QDate(2026, 4, 30), S::DaySection, "31", QDate(2026, 4, 30)},
-        {"day 30 in February", QDate(2024, 2, 15), S::DaySection, "30", QDate(2024, 2, 15)},
-        {"day 29 in February of a common year", QDate(2023, 2, 15), S::DaySection, "29", QDate(2023, 2, 15)},
-        {"day 32", QDate(2026, 12, 30), S::DaySection, "32", QDate(2026, 12, 30)},
-        {"day 00", QDate(2026, 12, 30), S::DaySection, "00", QDate(2026, 12, 30)},
+        {"month 02 over the 30th", {QDate(2026, 12, 30), S::MonthSection, "02"}, QDate(2026, 12, 30)},
+        {"month 2 over the 30th", {QDate(2026, 12, 30), S::MonthSection, "2"}, QDate(2026, 12, 30)},
+        {"month 04 over the 31st", {QDate(2026, 3, 31), S::MonthSection, "04"}, QDate(2026, 3, 31)},
+        {"month 13", {QDate(2026, 12, 30), S::MonthSection, "13"}, QDate(2026, 12, 30)},
+        {"month 00", {QDate(2026, 12, 30), S::MonthSection, "00"}, QDate(2026, 12, 30)},
+        {"year 2023 over 29 February", {QDate(2024, 2, 29), S::YearSection, "2023"}, QDate(2024, 2, 29)},
+        {"year 1600, before the first date", {QDate(2026, 12, 30), S::YearSection, "1600"}, QDate(2026, 12, 30)},
+        {"day 31 in April", {QDate(2026, 4, 30), S::DaySection, "31"}, QDate(2026, 4, 30)},
+        {"day 30 in February", {QDate(2024, 2, 15), S::DaySection, "30"}, QDate(2024, 2, 15)},
+        {"day 29 in February of a common year", {QDate(2023, 2, 15), S::DaySection, "29"}, QDate(2023, 2, 15)},
+        {"day 32", {QDate(2026, 12, 30), S::DaySection, "32"}, QDate(2026, 12, 30)},
+        {"day 00", {QDate(2026, 12, 30), S::DaySection, "00"}, QDate(2026, 12, 30)},
         // Dates the calendar has.
-        {"month 02 over the 28th", QDate(2026, 12, 28), S::MonthSection, "02", QDate(2026, 2, 28)},
-        {"month 2 over the 28th", QDate(2026, 12, 28), S::MonthSection, "2", QDate(2026, 2, 28)},
-        {"month 11 over the 30th", QDate(2026, 12, 30), S::MonthSection, "11", QDate(2026, 11, 30)},
-        {"a lone month 1, then Tab", QDate(2026, 12, 31), S::MonthSection, "1", QDate(2026, 1, 31)},
-        {"year 2028 over 29 February", QDate(2024, 2, 29), S::YearSection, "2028", QDate(2028, 2, 29)},
-        {"year 2023 over 28 February", QDate(2024, 2, 28), S::YearSection, "2023", QDate(2023, 2, 28)},
-        {"day 29 in February of a leap year", QDate(2024, 2, 15), S::DaySection, "29", QDate(2024, 2, 29)},
-        {"day 30 in April", QDate(2026, 4, 15), S::DaySection, "30", QDate(2026, 4, 30)},
-        {"day 31 in March", QDate(2024, 3, 15), S::DaySection, "31", QDate(2024, 3, 31)},
-        {"a lone day 3 in February, then Tab", QDate(2024, 2, 15), S::DaySection, "3", QDate(2024, 2, 3)},
-        {"day 03 in February", QDate(2024, 2, 15), S::DaySection, "03", QDate(2024, 2, 3)},
+        {"month 02 over the 28th", {QDate(2026, 12, 28), S::MonthSection, "02"}, QDate(2026, 2, 28)},
+        {"month 2 over the 28th", {QDate(2026, 12, 28), S::MonthSection, "2"}, QDate(2026, 2, 28)},
+        {"month 11 over the 30th", {QDate(2026, 12, 30), S::MonthSection, "11"}, QDate(2026, 11, 30)},
+        {"a lone month 1, then Tab", {QDate(2026, 12, 31), S::MonthSection, "1"}, QDate(2026, 1, 31)},
+        {"year 2028 over 29 February", {QDate(2024, 2, 29), S::YearSection, "2028"}, QDate(2028, 2, 29)},
+        {"year 2023 over 28 February", {QDate(2024, 2, 28), S::YearSection, "2023"}, QDate(2023, 2, 28)},
+        {"day 29 in February of a leap year", {QDate(2024, 2, 15), S::DaySection, "29"}, QDate(2024, 2, 29)},
+        {"day 30 in April", {QDate(2026, 4, 15), S::DaySection, "30"}, QDate(2026, 4, 30)},
+        {"day 31 in March", {QDate(2024, 3, 15), S::DaySection, "31"}, QDate(2024, 3, 31)},
+        {"a lone day 3 in February, then Tab", {QDate(2024, 2, 15), S::DaySection, "3"}, QDate(2024, 2, 3)},
+        {"day 03 in February", {QDate(2024, 2, 15), S::DaySection, "03"}, QDate(2024, 2, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(picker->setValue(c.before));
+        ASSERT_TRUE(picker->setValue(c.typing.held));
         seen.clear();
         CountingBeep beeps;
-        TypeIntoDateSection(picker, c.section, QString::fromLatin1(c.typed));
+        TypeIntoDateAndLeave(picker, c.typing);
         ASSERT_FALSE(HasFatalFailure());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
         EXPECT_EQ(picker->value(), c.after);
         EXPECT_EQ(picker->text(), c.after.toString(QStringLiteral("yyyy-MM-dd")));
-        if (c.after == c.before) {
+        if (c.after == c.typing.held) {
             EXPECT_EQ(beeps.count(), 1);
             EXPECT_TRUE(seen.isEmpty()) << "Change raised for " << seen.value(0).toString(Qt::ISODate).toStdString();
         } else {

@@ -84,10 +84,6 @@ TEST(RealMsgBox, ShowsTheTextAsPlainText)
     EXPECT_EQ(shownText, QStringLiteral("是否增加<b>x</b>用户？"));
 }
 
-} // namespace
-
-namespace {
-
 // A box is at least as wide as a title bar needs for its whole title, short
 // texts and long titles alike, and a box with a long text too.
 TEST(RealMsgBox, IsAtLeastAsWideAsItsWholeTitle)

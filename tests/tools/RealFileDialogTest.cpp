@@ -1,6 +1,6 @@
-// The program's file dialogs (backup and restore) speak Chinese in their
-// file list too, on a desktop of another language: type names, sizes and
-// dates, as shown in the dialog the program opens.
+// The program's own file dialogs (backup and restore) as the operator sees
+// them: their file list speaks Chinese on a desktop of another language (type
+// names, sizes and dates), and a file picked in the list is the one chosen.
 #include "platform/services/QtTranslation.h"
 #include "support/CalendarNames.h"
 #include "tools/DatabaseFileDialog.h"
@@ -57,7 +57,7 @@ ShownRows ShownFileList(QFileDialog* dialog, int rows)
     return shown;
 }
 
-TEST(FileDialogLanguage, TheBackupAndRestoreDialogsShowChineseTypesSizesAndDates)
+TEST(RealFileDialog, BackupAndRestoreListFilesWithChineseTypesSizesAndDates)
 {
     ASSERT_FALSE(SystemIsChinese()) << "meant for a desktop that is not Chinese (ctest sets LC_ALL=C.UTF-8)";
     ASSERT_TRUE(InstallQtTranslation()) << "qtbase_zh_CN.qm is missing: run scripts/install-deps.sh"; // as main() does
@@ -112,6 +112,44 @@ TEST(FileDialogLanguage, TheBackupAndRestoreDialogsShowChineseTypesSizesAndDates
         EXPECT_EQ(database[1], QStringLiteral("427 字节"));
         EXPECT_EQ(database[3], chinese.toString(fileTime, QLocale::ShortFormat));
     }
+}
+
+// The list shows the files through the program's own file list: a
+// double-click on a row chooses the file of that row.
+TEST(RealFileDialog, ADoubleClickInTheListChoosesThatFile)
+{
+    struct Restored {
+        ~Restored() { DatabaseFileDialog::SetFileName(QString()); }
+    } restored;
+    QTemporaryDir dir;
+    for (const char* name : {"a.mdb", "b.mdb", "c.mdb"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    DatabaseFileDialog::SetFileName(dir.filePath(QStringLiteral("a.mdb")));
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!view || !ShownFileList(dialog, 3).contains(QStringLiteral("b.mdb"))) {
+            dialog->reject();
+            return;
+        }
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex row = model->index(r, 0, view->rootIndex());
+            if (row.data().toString() == QLatin1String("b.mdb")) {
+                const QPoint at = view->visualRect(row).center();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    EXPECT_EQ(DatabaseFileDialog::ShowOpen(nullptr), dir.filePath(QStringLiteral("b.mdb")));
 }
 
 } // namespace
