@@ -1,5 +1,7 @@
 #include "tools/FileDialogService.h"
 
+#include "tools/ProgramLocaleFileList.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -10,6 +12,10 @@ public:
     QString choose(QWidget* parent, const FileDialogRequest& r) override
     {
         QFileDialog dialog(parent);
+        // Qt's own dialog, whatever the desktop offers: it speaks Chinese
+        // (a desktop's dialog speaks the desktop's language).
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
         const bool save = r.mode == FileDialogMode::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

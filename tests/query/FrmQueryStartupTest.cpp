@@ -1,6 +1,9 @@
 // Opening the query window, the kind box's typing rule and the amount boxes.
 #include "QueryWindowFixture.h"
 
+#include "platform/services/Beep.h"
+#include "support/DateGestures.h"
+
 #include <QApplication>
 #include <QLineEdit>
 
@@ -65,6 +68,24 @@ TEST_F(QueryStartup, TheFocusMovesInTheWindowsOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, order);
+}
+
+// Either date of the query keeps its date when a typed section would make
+// one the calendar lacks, with a beep.
+TEST_F(QueryStartup, ATypedSectionThatWouldMakeAnImpossibleDateKeepsEitherDate)
+{
+    open();
+    for (const char* name : {"DTPicker1", "DTPicker2"}) {
+        for (const SectionTyping& typing : ImpossibleDateTypings()) {
+            SCOPED_TRACE(std::string(name) + " " + typing.typed);
+            CountingBeep beeps;
+            TypeIntoDateAndLeave(picker(name), typing);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(picker(name)->value(), typing.held);
+            EXPECT_EQ(beeps.count(), 1);
+        }
+    }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
 TEST_F(QueryStartup, AListWhoseLookUpFailsStaysEmpty)

@@ -8,13 +8,15 @@
 // The mouse wheel does not change the date. Tab leaves the picker (the arrow
 // keys move between year, month and day).
 //
-// A typed day the month lacks (30 February, 31 April, 29 February of a
-// common year) never becomes another date: the key is refused and the
-// picker shows the date it holds again, its day selected. A lone 3 typed
-// into February's day waits for a second digit, as a lone 1, 2 or 3 does in
-// other months; leaving the picker then takes it as the 3rd. A typed year or
-// month that leaves the day beyond the new month's end gives that month's
-// last day.
+// Typing never gives a date other than the one typed: a digit that would
+// make a date the calendar lacks (the 30th of February, a month 02 typed over
+// 2026-12-30, a year 2023 typed over 2024-02-29, a month 13, a year before
+// 1601) is refused with a beep (the Beep service), and the picker shows the
+// date it holds again, the section typed into selected for another try. A
+// lone 3 typed into February's day waits for a second digit, as a lone 1, 2
+// or 3 does in other months; leaving the picker then takes it as the 3rd.
+// The arrow keys that step a section are not typing: a step that leaves the
+// day beyond the new month's end gives that month's last day.
 #include "platform/forms/VbControl.h"
 
 #include <QDate>
@@ -43,5 +45,5 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    mutable bool refusedDay_ = false; // set by validate while a key is handled
+    mutable bool refused_ = false; // set by validate while a key is handled
 };

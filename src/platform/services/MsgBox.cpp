@@ -1,10 +1,40 @@
 #include "platform/services/MsgBox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// The width a window's title bar needs to show the whole title. The title bar
+// is the window manager's, drawn in a font the program cannot ask for: the
+// application's font made bold (as most title bars draw it) stands for it,
+// and beside the text there is room for the window-menu icon and the
+// minimise, maximise and close buttons, each a square as high as a title bar
+// (twice the font's line height).
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int buttonSide = 2 * metrics.lineSpacing();
+    return metrics.horizontalAdvance(title) + 4 * buttonSide;
+}
+
+// QMessageBox is made only a little wider than its title (by Qt's own
+// measure), too narrow for a title bar with its buttons: a short box showed
+// "澄…" for its title. The row of buttons spans the box, so a box is at
+// least as wide as that row.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return;
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    buttons->setMinimumWidth(TitleBarWidth(box.windowTitle()) - margins.left() - margins.right());
+}
 
 class RealMsgBox : public MsgBoxService {
 public:
@@ -31,6 +61,7 @@ public:
             box.setEscapeButton(ok);
         }
         box.setDefaultButton(ok);
+        MakeRoomForTitle(box);
         box.exec();
         return box.clickedButton() == static_cast<QAbstractButton*>(ok) ? MsgResult::Ok : MsgResult::Cancel;
     }

@@ -3,6 +3,8 @@
 // amount in words and figures, saving a typed remitter, payee or purpose, and
 // closing the window.
 #include "TeleCredenceWindowFixture.h"
+#include "platform/services/Beep.h"
+#include "support/DateGestures.h"
 
 namespace voucher_test {
 namespace {
@@ -162,23 +164,25 @@ TEST_F(VoucherEntry, DateCaptionsInFiguresOrCapitals)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
-// Typing 30 into February's day keeps the date and its captions; 29 is taken.
-TEST_F(VoucherEntry, ATypedDayFebruaryLacksKeepsTheDate)
+// A section typed into a date the calendar lacks keeps the date and its
+// captions, with a beep; a date the calendar has is taken.
+TEST_F(VoucherEntry, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDate)
 {
     open();
-    picker()->setValue(QDate(2008, 2, 15));
-    picker()->setFocus();
-    picker()->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(picker(), QStringLiteral("30"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(picker()->value(), QDate(2008, 2, 15));
-    EXPECT_EQ(label("Lbl_Day")->caption(), QStringLiteral("15"));
-
-    picker()->setFocus();
-    picker()->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(picker(), QStringLiteral("29"));
-    EXPECT_EQ(picker()->value(), QDate(2008, 2, 29));
-    EXPECT_EQ(label("Lbl_Day")->caption(), QStringLiteral("29"));
+    QList<std::pair<SectionTyping, QDate>> cases;
+    for (const SectionTyping& typing : ImpossibleDateTypings())
+        cases.append({typing, typing.held});
+    cases.append({{QDate(2008, 2, 15), QDateTimeEdit::DaySection, "29"}, QDate(2008, 2, 29)});
+    for (const auto& [typing, after] : cases) {
+        SCOPED_TRACE(typing.typed);
+        CountingBeep beeps;
+        TypeIntoDateAndLeave(picker(), typing);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(picker()->value(), after);
+        EXPECT_EQ(label("Lbl_Month")->caption(), after.toString(QStringLiteral("MM")));
+        EXPECT_EQ(label("Lbl_Day")->caption(), after.toString(QStringLiteral("dd")));
+        EXPECT_EQ(beeps.count(), after == typing.held ? 1 : 0);
+    }
 }
 
 // ------------------------------------------------------------------ amount

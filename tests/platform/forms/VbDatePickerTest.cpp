@@ -2,7 +2,9 @@
 #include "support/CalendarNames.h"
 #include "platform/forms/VbDatePicker.h"
 #include "platform/forms/VbForm.h"
+#include "platform/services/Beep.h"
 #include "platform/services/Clock.h"
+#include "support/DateGestures.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -86,57 +88,124 @@ TEST_F(DatePickerTest, TypingAndArrowKeysRaiseChangePerNewDate)
         EXPECT_NE(seen.at(i), seen.at(i - 1)) << "Change without a new date";
 }
 
-// A day typed into a month that lacks it never becomes another date: the
-// picker keeps the date it holds, also once the operator leaves it, and the
-// day stays selected for another try. Days the month has are taken.
-TEST_F(DatePickerTest, ATypedDayTheMonthLacksNeverBecomesAnotherDate)
+// A section typed into a date the calendar lacks never makes another date:
+// the picker keeps the date it holds, also once the operator leaves it, and
+// beeps. Dates the calendar has are taken without a beep.
+TEST_F(DatePickerTest, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDateAndBeeps)
 {
     auto* next = new QLineEdit(&window);
     next->move(0, 100);
     next->show();
     QWidget::setTabOrder(picker, next);
+    using S = QDateTimeEdit::Section;
     struct Case {
         const char* name;
-        QDate before;
-        const char* typed;
+        SectionTyping typing;
         QDate after;
     };
     const Case cases[] = {
-        {"30 February", QDate(2024, 2, 15), "30", QDate(2024, 2, 15)},
-        {"31 February", QDate(2024, 2, 15), "31", QDate(2024, 2, 15)},
-        {"31 April", QDate(2024, 4, 15), "31", QDate(2024, 4, 15)},
-        {"31 November", QDate(2023, 11, 5), "31", QDate(2023, 11, 5)},
-        {"29 February of a common year", QDate(2023, 2, 15), "29", QDate(2023, 2, 15)},
-        {"29 February of a leap year", QDate(2024, 2, 15), "29", QDate(2024, 2, 29)},
-        {"30 April", QDate(2024, 4, 15), "30", QDate(2024, 4, 30)},
-        {"31 March", QDate(2024, 3, 15), "31", QDate(2024, 3, 31)},
-        {"a lone 3 in February, then Tab", QDate(2024, 2, 15), "3", QDate(2024, 2, 3)},
-        {"03 February", QDate(2024, 2, 15), "03", QDate(2024, 2, 3)},
+        {"month 02 over the 30th", {QDate(2026, 12, 30), S::MonthSection, "02"}, QDate(2026, 12, 30)},
+        {"month 2 over the 30th", {QDate(2026, 12, 30), S::MonthSection, "2"}, QDate(2026, 12, 30)},
+        {"month 04 over the 31st", {QDate(2026, 3, 31), S::MonthSection, "04"}, QDate(2026, 3, 31)},
+        {"month 13", {QDate(2026, 12, 30), S::MonthSection, "13"}, QDate(2026, 12, 30)},
+        {"month 00", {QDate(2026, 12, 30), S::MonthSection, "00"}, QDate(2026, 12, 30)},
+        {"year 2023 over 29 February", {QDate(2024, 2, 29), S::YearSection, "2023"}, QDate(2024, 2, 29)},
+        {"year 1600, before the first date", {QDate(2026, 12, 30), S::YearSection, "1600"}, QDate(2026, 12, 30)},
+        {"day 31 in April", {QDate(2026, 4, 30), S::DaySection, "31"}, QDate(2026, 4, 30)},
+        {"day 30 in February", {QDate(2024, 2, 15), S::DaySection, "30"}, QDate(2024, 2, 15)},
+        {"day 29 in February of a common year", {QDate(2023, 2, 15), S::DaySection, "29"}, QDate(2023, 2, 15)},
+        {"day 32", {QDate(2026, 12, 30), S::DaySection, "32"}, QDate(2026, 12, 30)},
+        {"day 00", {QDate(2026, 12, 30), S::DaySection, "00"}, QDate(2026, 12, 30)},
+        // Dates the calendar has.
+        {"month 02 over the 28th", {QDate(2026, 12, 28), S::MonthSection, "02"}, QDate(2026, 2, 28)},
+        {"month 2 over the 28th", {QDate(2026, 12, 28), S::MonthSection, "2"}, QDate(2026, 2, 28)},
+        {"month 11 over the 30th", {QDate(2026, 12, 30), S::MonthSection, "11"}, QDate(2026, 11, 30)},
+        {"a lone month 1, then Tab", {QDate(2026, 12, 31), S::MonthSection, "1"}, QDate(2026, 1, 31)},
+        {"year 2028 over 29 February", {QDate(2024, 2, 29), S::YearSection, "2028"}, QDate(2028, 2, 29)},
+        {"year 2023 over 28 February", {QDate(2024, 2, 28), S::YearSection, "2023"}, QDate(2023, 2, 28)},
+        {"day 29 in February of a leap year", {QDate(2024, 2, 15), S::DaySection, "29"}, QDate(2024, 2, 29)},
+        {"day 30 in April", {QDate(2026, 4, 15), S::DaySection, "30"}, QDate(2026, 4, 30)},
+        {"day 31 in March", {QDate(2024, 3, 15), S::DaySection, "31"}, QDate(2024, 3, 31)},
+        {"a lone day 3 in February, then Tab", {QDate(2024, 2, 15), S::DaySection, "3"}, QDate(2024, 2, 3)},
+        {"day 03 in February", {QDate(2024, 2, 15), S::DaySection, "03"}, QDate(2024, 2, 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(picker->setValue(c.before));
+        ASSERT_TRUE(picker->setValue(c.typing.held));
         seen.clear();
-        picker->setFocus();
-        picker->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        CountingBeep beeps;
+        TypeIntoDateAndLeave(picker, c.typing);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(QApplication::focusWidget(), next);
         EXPECT_EQ(picker->value(), c.after);
         EXPECT_EQ(picker->text(), c.after.toString(QStringLiteral("yyyy-MM-dd")));
-        if (c.after == c.before)
+        if (c.after == c.typing.held) {
+            EXPECT_EQ(beeps.count(), 1);
             EXPECT_TRUE(seen.isEmpty()) << "Change raised for " << seen.value(0).toString(Qt::ISODate).toStdString();
-        else
+        } else {
+            EXPECT_EQ(beeps.count(), 0);
             EXPECT_EQ(seen, QList<QDate>{c.after});
+        }
     }
+}
 
-    // After a refused day the day is selected: typing again replaces it.
-    ASSERT_TRUE(picker->setValue(QDate(2024, 2, 15)));
-    picker->setFocus();
-    picker->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(picker, QStringLiteral("30"));
-    EXPECT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
-    QTest::keyClicks(picker, QStringLiteral("28"));
-    EXPECT_EQ(picker->value(), QDate(2024, 2, 28));
+// After a refused section the picker shows the date it holds at once, with
+// that section selected: typing again replaces it.
+TEST_F(DatePickerTest, ARefusedSectionIsSelectedForAnotherTry)
+{
+    using S = QDateTimeEdit::Section;
+    const struct {
+        QDate held;
+        S section;
+        const char* refused;
+        const char* again;
+        QDate after;
+    } cases[] = {
+        {QDate(2024, 2, 29), S::YearSection, "2023", "2028", QDate(2028, 2, 29)},
+        {QDate(2024, 12, 30), S::MonthSection, "02", "03", QDate(2024, 3, 30)},
+        {QDate(2024, 2, 15), S::DaySection, "30", "28", QDate(2024, 2, 28)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        ASSERT_TRUE(picker->setValue(c.held));
+        CountingBeep beeps;
+        TypeIntoDateSection(picker, c.section, QString::fromLatin1(c.refused));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(beeps.count(), 1);
+        EXPECT_EQ(picker->value(), c.held);
+        EXPECT_EQ(picker->text(), c.held.toString(QStringLiteral("yyyy-MM-dd")));
+        EXPECT_EQ(picker->currentSection(), c.section);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.again));
+        EXPECT_EQ(picker->value(), c.after);
+        EXPECT_EQ(beeps.count(), 1);
+    }
+}
+
+// The arrow keys step a section; a step is not typing: a day beyond the new
+// month's end gives that month's last day, without a beep.
+TEST_F(DatePickerTest, TheArrowKeysStepASectionToTheMonthsLastDay)
+{
+    using S = QDateTimeEdit::Section;
+    const struct {
+        QDate before;
+        S section;
+        Qt::Key key;
+        QDate after;
+    } cases[] = {
+        {QDate(2026, 1, 31), S::MonthSection, Qt::Key_Up, QDate(2026, 2, 28)},
+        {QDate(2026, 3, 31), S::MonthSection, Qt::Key_Down, QDate(2026, 2, 28)},
+        {QDate(2024, 2, 29), S::YearSection, Qt::Key_Down, QDate(2023, 2, 28)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.toString(Qt::ISODate).toStdString());
+        ASSERT_TRUE(picker->setValue(c.before));
+        CountingBeep beeps;
+        SelectDateSection(picker, c.section);
+        ASSERT_FALSE(HasFatalFailure());
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(picker->value(), c.after);
+        EXPECT_EQ(beeps.count(), 0);
+    }
 }
 
 TEST_F(DatePickerTest, MovingThroughTheDropDownCalendarRaisesChangePerDate)

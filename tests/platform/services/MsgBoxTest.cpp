@@ -84,4 +84,43 @@ TEST(RealMsgBox, ShowsTheTextAsPlainText)
     EXPECT_EQ(shownText, QStringLiteral("是否增加<b>x</b>用户？"));
 }
 
+// A box is at least as wide as a title bar needs for its whole title, short
+// texts and long titles alike, and a box with a long text too.
+TEST(RealMsgBox, IsAtLeastAsWideAsItsWholeTitle)
+{
+    const struct {
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {"初始化数据失败！", "澄川票据打印软件"},
+        {"无法启动计算器", "澄川票据打印软件"},
+        {"x", "澄川支票打印"},
+        {"是否保存记录？", "澄川票据打印软件——信汇\\电汇凭证模板的打印位置调整"},
+        {"备份数据库的文件不能与正在使用的数据库文件相同，请另选一个文件名后再试一次。", "澄川"},
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        int width = 0;
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            shownTitle = box->windowTitle();
+            box->defaultButton()->click();
+        });
+        MsgBox(QString::fromUtf8(c.text), MsgButtons::OkOnly, MsgIcon::Exclamation, QString::fromUtf8(c.title));
+        EXPECT_EQ(shownTitle, QString::fromUtf8(c.title));
+        // The title as a title bar draws it (in the application's font made
+        // bold), beside the window-menu icon and the minimise, maximise and
+        // close buttons, each a square as high as a title bar (twice the
+        // font's line height).
+        EXPECT_GE(width, title.horizontalAdvance(shownTitle) + 4 * 2 * title.lineSpacing());
+    }
+}
+
 } // namespace
