@@ -9,9 +9,12 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/PdfPrinter.h"
 #include "support/PrintChecks.h"
 
 #include <QClipboard>
+#include <QTemporaryDir>
+
 
 namespace cheque_test {
 namespace {
@@ -552,6 +555,35 @@ TEST_F(ChequePrintCommandTest, OnePrintReadsTheTemplateOnceAndSeesTheLatestEdit)
             EXPECT_EQ(o.x, 100 * 20); // 600 dots per inch: 20 per unit, no whole offset
         }
     EXPECT_TRUE(found);
+}
+
+// A landscape page on a queue whose PPD declares unequal margins ends at the
+// upright sheet's margin turned as the queue turns the page: the laser type
+// fed at the left puts the 16th digit of a password past it, and the print
+// names the field and opens no page; on a queue without margins it prints.
+TEST_F(ChequePrintCommandTest, OnAQueueWithUnequalMarginsALandscapePageEndsAtTheTurnedMargin)
+{
+    const QString offTheEdge = QStringLiteral("支票密码超出纸张边缘，请调整打印位置!");
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    openWindow();
+    Pick(combo("Com_Printer"), QStringLiteral("激光打印机_纵向靠左进纸"));
+    fill();
+    Erase(box("Txt_Money")); // the amount's boxes end near the same edge
+    Erase(box("Txt_Psd"));
+    Type(box("Txt_Psd"), QStringLiteral("1234567890123456"));
+    for (const TestQueue& q : QueuesWithAndWithoutMargins()) {
+        SCOPED_TRACE(q.name);
+        const QString pdf = tmp.filePath(QString::fromLatin1(q.name) + QStringLiteral(".pdf"));
+        printers.setNextAnswerOk(q.device(pdf));
+        dir.boxes.clear();
+        dir.db().execute("DELETE FROM checkinfo");
+        print();
+        const QStringList boxes = q.margins ? QStringList{kQuestion, offTheEdge} : QStringList{kQuestion};
+        EXPECT_EQ(dir.boxes.texts(), boxes);
+        EXPECT_EQ(QFile::exists(pdf), !q.margins);
+        EXPECT_EQ(logRows().size(), q.margins ? 0 : 1);
+    }
 }
 
 } // namespace
