@@ -222,9 +222,9 @@ TEST_F(ChequePrintCommandTest, APasswordOfMoreThanTwentyCharactersIsRefusedBefor
 // Whatever the paper or the template cannot take is refused before the
 // question with a box naming it: a character the print's character set
 // lacks (the first printed field holding one, in print order), a two-line
-// field beyond twice the template's count per line, no template, a printer
-// type no path serves, a column without a number. No printer dialog, no
-// page, no row.
+// field beyond twice the template's count per line, a one-line text wider
+// than the whole sheet, no template, a printer type no path serves, a column
+// without a number. No printer dialog, no page, no row.
 TEST_F(ChequePrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
     const QString emoji = QStringLiteral("\U0001F600");
@@ -246,6 +246,11 @@ TEST_F(ChequePrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBefor
          [this] { box("Txt_AppendInfo")->setText(QStringLiteral("A\u200BB")); }},
         {"25 characters for two lines of 12", QStringLiteral("存根收款人不能超过24个字符，请重输!"), {},
          [&] { combo("Cmb_Payee")->setText(payee25); }},
+        {"a face payee wider than the sheet, without the counterfoil", QStringLiteral("票面收款人太长，请重输!"), {},
+         [&] {
+             combo("Cmb_Payee")->setText(QString(200, QChar(0x7532)));
+             Click(check("ChK_Counterfoil"));
+         }},
         {"the template's count per line sets the most", QStringLiteral("存根收款人不能超过14个字符，请重输!"),
          sql("UPDATE checkformat SET 存根收款人每行字数 = 7")},
         {"the amount in words beyond its two lines", QStringLiteral("票面大写金额不能超过6个字符，请重输!"),

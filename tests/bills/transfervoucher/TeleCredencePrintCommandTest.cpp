@@ -211,9 +211,9 @@ TEST_F(VoucherPrintCommand, ARefusedAmountStopsThePrintBeforeTheQuestion)
 
 // Whatever the paper or the template cannot take is refused before the
 // question with a box naming it: a character the print's character set
-// lacks, a two-line field beyond twice the template's count per line, no
-// template, a printer type no path serves, a column without a number. No
-// printer dialog, no page, no row.
+// lacks, a two-line field beyond twice the template's count per line, a
+// one-line text wider than the whole sheet, no template, a printer type no
+// path serves, a column without a number. No printer dialog, no page, no row.
 TEST_F(VoucherPrintCommand, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
     const QString emoji = QStringLiteral("\U0001F600");
@@ -225,6 +225,8 @@ TEST_F(VoucherPrintCommand, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTh
          {}, [&] { combo("Cmb_Purpose")->setText(QStringLiteral("设备款") + emoji); }},
         {"a payee of 200 characters for two lines of 20", QStringLiteral("收款人全称不能超过40个字符，请重输!"), {},
          [this] { combo("Cmb_CheckTakerFullName")->setText(QString(200, QChar(0x7532))); }},
+        {"a purpose wider than the sheet", QStringLiteral("附加信息及用途太长，请重输!"), {},
+         [this] { combo("Cmb_Purpose")->setText(QString(200, QChar(0x7532))); }},
         {"a county of 17 characters for two lines of 8", QStringLiteral("汇出地点县不能超过16个字符，请重输!"), {},
          [this] { box("Txt_City")->setText(QString(17, QChar(0x4E59))); }},
         {"the template's count per line sets the most", QStringLiteral("汇入银行名称不能超过10个字符，请重输!"),
