@@ -58,15 +58,3 @@ std::shared_ptr<QtPrintDevice> QueueStandInDevice(const QString& fileName, int d
     both->device.emplace(both->printer, landscape);
     return std::shared_ptr<QtPrintDevice>(both, &*both->device);
 }
-
-const std::vector<TestQueue>& QueuesWithAndWithoutMargins()
-{
-    static const std::vector<TestQueue> queues = {
-        {"no margins", false, [](const QString& pdf) { return PdfPrintDevice(pdf, 600); }},
-        {"Plus90", true,
-         [](const QString& pdf) { return QueueStandInDevice(pdf, 600, kUnequalSheetMargins, LandscapeRule::Plus90); }},
-        {"Minus90", true,
-         [](const QString& pdf) { return QueueStandInDevice(pdf, 600, kUnequalSheetMargins, LandscapeRule::Minus90); }},
-    };
-    return queues;
-}

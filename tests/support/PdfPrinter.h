@@ -9,9 +9,7 @@
 #include <QMarginsF>
 #include <QString>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 // The device prints into `fileName` at `dpi` dots per inch; it keeps its
 // printer (device->printer()) alive.
@@ -30,11 +28,3 @@ inline const QMarginsF kUnequalSheetMargins(18, 30, 12, 24);
 std::shared_ptr<QtPrintDevice> QueueStandInDevice(const QString& fileName, int dpi, const QMarginsF& upright,
                                                   LandscapeRule landscape);
 
-// A queue a print test prints on: one without margins, and the stand-in with
-// kUnequalSheetMargins turning a landscape page either way.
-struct TestQueue {
-    const char* name;
-    bool margins;
-    std::function<std::shared_ptr<QtPrintDevice>(const QString& fileName)> device; // at 600 dpi
-};
-const std::vector<TestQueue>& QueuesWithAndWithoutMargins();

@@ -9,12 +9,9 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
-#include "support/PdfPrinter.h"
 #include "support/PrintChecks.h"
 
 #include <QClipboard>
-#include <QTemporaryDir>
-
 
 namespace cheque_test {
 namespace {
@@ -569,26 +566,15 @@ TEST_F(ChequePrintCommandTest, OnePrintReadsTheTemplateOnceAndSeesTheLatestEdit)
 TEST_F(ChequePrintCommandTest, OnAQueueWithUnequalMarginsALandscapePageEndsAtTheTurnedMargin)
 {
     const QString offTheEdge = QStringLiteral("支票密码超出纸张边缘，请调整打印位置!");
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
     openWindow();
     Pick(combo("Com_Printer"), QStringLiteral("激光打印机_纵向靠左进纸"));
     fill();
     Erase(box("Txt_Money")); // the amount's boxes end near the same edge
     Erase(box("Txt_Psd"));
     Type(box("Txt_Psd"), QStringLiteral("1234567890123456"));
-    for (const TestQueue& q : QueuesWithAndWithoutMargins()) {
-        SCOPED_TRACE(q.name);
-        const QString pdf = tmp.filePath(QString::fromLatin1(q.name) + QStringLiteral(".pdf"));
-        printers.setNextAnswerOk(q.device(pdf));
-        dir.boxes.clear();
-        dir.db().execute("DELETE FROM checkinfo");
-        print();
-        const QStringList boxes = q.margins ? QStringList{kQuestion, offTheEdge} : QStringList{kQuestion};
-        EXPECT_EQ(dir.boxes.texts(), boxes);
-        EXPECT_EQ(QFile::exists(pdf), !q.margins);
-        EXPECT_EQ(logRows().size(), q.margins ? 0 : 1);
-    }
+    ExpectRefusedOnlyOnTheQueuesWithMargins(
+        dir.boxes, printers, offTheEdge, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM checkinfo"); }, [this] { return int(logRows().size()); });
 }
 
 } // namespace

@@ -8,10 +8,7 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
-#include "support/PdfPrinter.h"
 #include "support/PrintChecks.h"
-
-#include <QTemporaryDir>
 
 namespace voucher_test {
 namespace {
@@ -275,8 +272,6 @@ TEST_F(VoucherPrintCommand, EveryListedTypePrints)
 TEST_F(VoucherPrintCommand, OnAQueueWithUnequalMarginsALandscapePageEndsAtTheTurnedMargin)
 {
     const QString offTheEdge = QStringLiteral("收款人全称超出纸张边缘，请调整打印位置!");
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
     openWindow();
     Pick(combo("Com_Printer"), QStringLiteral("激光打印机_纵向靠左进纸"));
     fill();
@@ -284,18 +279,9 @@ TEST_F(VoucherPrintCommand, OnAQueueWithUnequalMarginsALandscapePageEndsAtTheTur
     Type(combo("Cmb_CheckTakerFullName"), QStringLiteral("广州市天河区华联建筑工程有限公司"));
     Erase(box("Txt_Money"));
     Type(box("Txt_Money"), QStringLiteral("12345678.90"));
-    for (const TestQueue& q : QueuesWithAndWithoutMargins()) {
-        SCOPED_TRACE(q.name);
-        const QString pdf = tmp.filePath(QString::fromLatin1(q.name) + QStringLiteral(".pdf"));
-        printers.setNextAnswerOk(q.device(pdf));
-        dir.boxes.clear();
-        dir.db().execute("DELETE FROM TelCredenceInfo");
-        print();
-        const QStringList boxes = q.margins ? QStringList{kQuestion, offTheEdge} : QStringList{kQuestion};
-        EXPECT_EQ(dir.boxes.texts(), boxes);
-        EXPECT_EQ(QFile::exists(pdf), !q.margins);
-        EXPECT_EQ(logRows().size(), q.margins ? 0 : 1);
-    }
+    ExpectRefusedOnlyOnTheQueuesWithMargins(
+        dir.boxes, printers, offTheEdge, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM TelCredenceInfo"); }, [this] { return int(logRows().size()); });
 }
 
 } // namespace
