@@ -11,6 +11,7 @@ PACKAGES=(
   libsodium-dev
   libxlsxwriter-dev
   libicu-dev
+  libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
   poppler-utils

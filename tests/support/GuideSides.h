@@ -1,23 +1,24 @@
 #pragma once
-// The side from which the print measures a field's placement, by the stored
-// printer-and-feed type, for the forms whose laser types print upright and
-// whose ink-jet types and upright-fed dot-matrix type print turned (cheque,
-// deposit slip, transfer voucher): the adjuster's captions and guide lines
-// take the left side for the upright path, the right side for the turned
-// one and for a type no path serves.
+// The corner of the form from which the print measures a field's placement,
+// by the stored printer-and-feed type: the top-left corner for the types the
+// form's upright path prints, the bottom-right one for those printed turned
+// and for a type no path serves. The adjuster's captions ("左边距" /
+// "右边距", "上边距" / "下边距") and guide lines take that corner.
 #include <ostream>
 #include <vector>
 
 struct GuideSideCase {
     const char* printerType;
-    bool left;
+    bool left; // the top-left corner; false: the bottom-right one
 };
 
 inline void PrintTo(const GuideSideCase& c, std::ostream* out)
 {
-    *out << '"' << c.printerType << '"' << (c.left ? " left" : " right");
+    *out << '"' << c.printerType << '"' << (c.left ? " top left" : " bottom right");
 }
 
+// The cheque, the deposit slip and the transfer voucher: the laser types
+// print upright, the ink-jet types and the upright-fed dot-matrix type turned.
 inline const std::vector<GuideSideCase>& SidesWithUprightLasers()
 {
     static const std::vector<GuideSideCase> cases = {
@@ -30,6 +31,24 @@ inline const std::vector<GuideSideCase>& SidesWithUprightLasers()
         {"喷墨打印机_纵向靠左进纸", false},
         {"喷墨打印机_纵向靠右进纸", false},
         {"针式打印机_横向靠左进纸 ", false}, // no path serves it
+        {"", false},
+    };
+    return cases;
+}
+
+// The endorsement: the laser types print turned, every other type upright.
+inline const std::vector<GuideSideCase>& SidesWithTurnedLasers()
+{
+    static const std::vector<GuideSideCase> cases = {
+        {"针式打印机_横向靠左进纸", true},
+        {"针式打印机_纵向靠左进纸", true},
+        {"激光打印机_纵向居中进纸", false},
+        {"激光打印机_纵向靠左进纸", false},
+        {"激光打印机_纵向靠右进纸", false},
+        {"喷墨打印机_纵向居中进纸", true},
+        {"喷墨打印机_纵向靠左进纸", true},
+        {"喷墨打印机_纵向靠右进纸", true},
+        {"针式打印机_纵向靠左进纸 ", false}, // no path serves it
         {"", false},
     };
     return cases;

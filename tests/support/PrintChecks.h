@@ -1,15 +1,19 @@
 #pragma once
 // What the print-command tests of the bill forms read back: the rows of a
 // printed-record table by column name, the texts a recording device drew,
-// the check that the one box shown was the question "是否保存记录", and the
-// answers and printer failures that decide whether a print is logged.
+// the check that the one box shown was the question "是否保存记录", the
+// answers and printer failures that decide whether a print is logged, and
+// the same print on queues with and without hardware margins.
 #include "data/DbConnection.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/services/MsgBox.h"
+#include "support/PdfPrinter.h"
 
+#include <QFile>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <functional>
@@ -159,5 +163,36 @@ inline void ExpectOnlyFinishedPrintsLogged(ScriptedMsgBox& boxes, ScriptedPrinte
             EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("打印没有完成：")));
             EXPECT_EQ(boxes.shown().last().title, title);
         }
+    }
+}
+
+// Prints the filled window once (`print`, on a fresh log: `clearLog`) on each
+// of three queues: one without margins, and the stand-in of a queue with
+// kUnequalSheetMargins turning a landscape page Plus90, then Minus90.
+// Without margins the print goes through, writes its file and is logged
+// (`logCount`); with them the box after the question is `offTheEdge`, and
+// there is no file and no row.
+inline void ExpectRefusedOnlyOnTheQueuesWithMargins(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
+                                                    const QString& offTheEdge, const std::function<void()>& print,
+                                                    const std::function<void()>& clearLog,
+                                                    const std::function<int()>& logCount)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const std::optional<LandscapeRule> queues[] = {std::nullopt, LandscapeRule::Plus90, LandscapeRule::Minus90};
+    int n = 0;
+    for (const std::optional<LandscapeRule>& rule : queues) {
+        SCOPED_TRACE(rule ? (*rule == LandscapeRule::Plus90 ? "Plus90" : "Minus90") : "no margins");
+        const QString pdf = tmp.filePath(QStringLiteral("queue%1.pdf").arg(n++));
+        printers.setNextAnswerOk(rule ? QueueStandInDevice(pdf, 600, kUnequalSheetMargins, *rule)
+                                      : PdfPrintDevice(pdf, 600));
+        boxes.clear();
+        clearLog();
+        print();
+        const QString question = QStringLiteral("是否保存记录");
+        const QStringList shown = rule ? QStringList{question, offTheEdge} : QStringList{question};
+        EXPECT_EQ(boxes.texts(), shown);
+        EXPECT_EQ(QFile::exists(pdf), !rule);
+        EXPECT_EQ(logCount(), rule ? 0 : 1);
     }
 }

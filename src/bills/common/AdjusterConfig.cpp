@@ -14,6 +14,8 @@ AdjusterSideRule PrintPathSideRule(PrintPathLookup pathFor)
     side.pathFor = pathFor;
     side.leftLabelOnLeft = QStringLiteral("左边距");
     side.leftLabelOnRight = QStringLiteral("右边距");
+    side.topLabelOnTop = QStringLiteral("上边距");
+    side.topLabelOnBottom = QStringLiteral("下边距");
     side.wholeLabelOnLeft = QStringLiteral("与左");
     side.wholeLabelOnRight = QStringLiteral("右边距");
     return side;

@@ -84,24 +84,28 @@ AdjusterEditorRule PerLineEditorRule();
 struct PrintPath;
 using PrintPathLookup = const PrintPath* (*)(const QString& printerType);
 
-// The guide-line side taken from the stored printer-and-feed type: the side
-// from which the print measures the placements. The print path that the
-// form's print takes for the type decides it: the upright path counts from
-// the left edge (a larger value prints further right), the inverted one,
-// whose sheet goes in turned, from the right edge. A type no path serves, an
-// empty one or none takes the right side.
+// The guide-line side taken from the stored printer-and-feed type: the
+// form's corner from which the print measures the placements. The print path
+// that the form's print takes for the type decides it: the upright path
+// counts from the top-left corner (a larger value prints further right and
+// further down on the form), the inverted one, whose sheet goes in turned,
+// from the bottom-right corner (further left and further up). A type no path
+// serves, an empty one or none takes the bottom-right corner.
 struct AdjusterSideRule {
     PrintPathLookup pathFor = nullptr;
     QString leftLabelOnLeft = QStringLiteral("左边距");   // Lbl_left
     QString leftLabelOnRight = QStringLiteral("右边距");
+    QString topLabelOnTop = QStringLiteral("上边距");     // Lbl_up
+    QString topLabelOnBottom = QStringLiteral("下边距");
     QString wholeLabelOnLeft;  // Label6
     QString wholeLabelOnRight;
 
+    // The top-left corner; false for the bottom-right one.
     bool countsFromLeft(const QString& printerType) const;
 };
 
 // The side the windows share, by the form's print paths: Lbl_left "左边距" /
-// "右边距", Label6 "与左" / "右边距".
+// "右边距", Lbl_up "上边距" / "下边距", Label6 "与左" / "右边距".
 AdjusterSideRule PrintPathSideRule(PrintPathLookup pathFor);
 
 struct AdjusterConfig {

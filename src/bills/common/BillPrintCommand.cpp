@@ -9,6 +9,7 @@
 #include "data/VbText.h"
 #include "platform/print/GbkText.h"
 #include "platform/print/PrinterDialog.h"
+#include "platform/print/QtPrintDevice.h"
 #include "platform/services/MsgBox.h"
 
 #include <QDate>
@@ -22,6 +23,12 @@ const QString kPrintStopped = QStringLiteral("打印没有完成：");
 const QString kCharacterNotPrintable = QStringLiteral("%1中的“%2”不能打印，请重输!");
 const QString kTooLongForTwoLines = QStringLiteral("%1不能超过%2个字符，请重输!");
 const QString kOffTheSheet = QStringLiteral("%1超出纸张边缘，请调整打印位置!");
+const QString kWiderThanTheSheet = QStringLiteral("%1太长，请重输!");
+
+// The resolution at which texts are measured against the bare sheet, before
+// a printer is chosen: a printer's own (Qt gives a printer at high
+// resolution 1200 dots per inch on CUPS and on a PDF file).
+constexpr int kSheetDpi = 1200;
 
 void Tell(const BillPrintTexts& texts, const QString& text)
 {
@@ -74,19 +81,43 @@ QString FieldPrintRefusal(const PrintPath& path, const PrintFieldSource& source)
     return {};
 }
 
-// The first text the path would draw across the edge of what the chosen
-// printer can print, as the message naming its field; empty when every text
-// lies inside. The path's page (paper and orientation) is set up on the
-// device first, so that the area measured is the one the print gets
-// (RunPrintPath then sets the same page up again).
-QString SheetEdgeRefusal(const PrintPath& path, const QString& printerType, const PrintFieldSource& source,
-                         PrintDevice& device)
+// Sets the path's page (paper and orientation) for the type up on the
+// device; false when the path has no page for it.
+bool SetUpPage(const PrintPath& path, const QString& printerType, const PrintFieldSource& source,
+               PrintDevice& device)
 {
     const PageSetup* page = path.pageFor(printerType, source);
     if (!page)
-        return {};
+        return false;
     device.setPaper(page->paper);
     device.setOrientation(page->orientation);
+    return true;
+}
+
+// The first one-line text the path would print that is wider, in the font
+// the path draws it in, than the whole sheet the path sets up: no position
+// and no printer can put it on the paper, so it is refused before anything
+// is asked. The sheet is measured on no printer: Qt's PDF output, whose
+// paper has no margins, at a printer's resolution.
+QString SheetWidthRefusal(const PrintPath& path, const QString& printerType, const PrintFieldSource& source)
+{
+    const std::shared_ptr<PrintDevice> sheet = PdfFileDevice(QString(), kSheetDpi);
+    if (!SetUpPage(path, printerType, source, *sheet))
+        return {};
+    const QString field = PrintPathFieldWiderThanThePage(path, source, *sheet);
+    return field.isEmpty() ? QString() : kWiderThanTheSheet.arg(field);
+}
+
+// The first text the path would draw across the edge of what the chosen
+// printer can print, as the message naming its field; empty when every text
+// lies inside. The path's page is set up on the device first, so that the
+// area measured is the one the print gets (RunPrintPath then sets the same
+// page up again).
+QString SheetEdgeRefusal(const PrintPath& path, const QString& printerType, const PrintFieldSource& source,
+                         PrintDevice& device)
+{
+    if (!SetUpPage(path, printerType, source, device))
+        return {};
     const QString field = PrintPathFieldOffTheSheet(path, source, device);
     return field.isEmpty() ? QString() : kOffTheSheet.arg(field);
 }
@@ -126,6 +157,10 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
         return;
     }
     if (const QString field = FieldPrintRefusal(*path, source); !field.isEmpty()) {
+        Tell(texts, field);
+        return;
+    }
+    if (const QString field = SheetWidthRefusal(*path, printerType, source); !field.isEmpty()) {
         Tell(texts, field);
         return;
     }

@@ -11,15 +11,18 @@
 // 3. Every text the path will print is checked against the paper, in print
 //    order, and the first that cannot go out as it stands is refused with a
 //    box naming its field: a character the print's character set (GBK)
-//    lacks, or a two-line field holding more than its two lines at the
-//    template's count per line.
+//    lacks, a two-line field holding more than its two lines at the
+//    template's count per line, or a one-line text wider, in the font the
+//    path prints it in, than the whole sheet the path sets up for the type
+//    ("…太长，请重输!": no position can fit it).
 // 4. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
 // 5. The printer dialog. Cancel ends the command silently.
 // 6. The path's page (paper and orientation) is set up on the chosen printer
 //    and every text the path will draw is measured where it would fall, with
 //    the printer's own font metrics: the first whose cell does not lie wholly
 //    inside the printable area is refused with a box naming its field
-//    ("…超出纸张边缘，请调整打印位置!"). The page is not opened, nothing logged.
+//    ("…超出纸张边缘，请调整打印位置!"): a text that a position could fit.
+//    The page is not opened, nothing logged.
 // 7. The path prints the page; the job carries the form's name. A failure
 //    after the page was opened abandons the job and shows a box.
 // 8. Only after the document ended, and only when the answer in step 4 was

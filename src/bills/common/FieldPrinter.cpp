@@ -339,19 +339,45 @@ QStringList PrintPathMissingColumns(const PrintPath& path, const PrintFieldSourc
     return walker.missing();
 }
 
-QString PrintPathFieldOffTheSheet(const PrintPath& path, const PrintFieldSource& source, const PrintDevice& device)
+namespace {
+
+// Walks the path on a measuring device over `device`'s page and gives the
+// field of the first step that `refuses`, told the device after the step.
+QString FirstFieldMeasured(const PrintPath& path, const PrintFieldSource& source, const PrintDevice& device,
+                           const std::function<bool(const PrintStep&, const MeasuringPrintDevice&)>& refuses)
 {
     MeasuringPrintDevice measure(device);
     PrintFontSelector fonts(measure, PathEscapement(path.direction));
     PathWalker walker(path, source, &measure, &fonts);
     QString field;
     walker.walk([&](const PrintStep& step) {
-        if (measure.cellsOutside().isEmpty())
-            return true;
-        field = step.field;
-        return false;
+        const bool refused = refuses(step, measure);
+        measure.clearCells();
+        if (refused)
+            field = step.field;
+        return !refused;
     });
     return field;
+}
+
+} // namespace
+
+QString PrintPathFieldOffTheSheet(const PrintPath& path, const PrintFieldSource& source, const PrintDevice& device)
+{
+    return FirstFieldMeasured(path, source, device, [](const PrintStep&, const MeasuringPrintDevice& measure) {
+        return !measure.cellsOutside().isEmpty();
+    });
+}
+
+QString PrintPathFieldWiderThanThePage(const PrintPath& path, const PrintFieldSource& source,
+                                       const PrintDevice& device)
+{
+    const double width = device.printableArea().width();
+    return FirstFieldMeasured(path, source, device, [width](const PrintStep& step, const MeasuringPrintDevice& measure) {
+        return step.kind == PrintStep::Kind::Text
+               && std::any_of(measure.cells().cbegin(), measure.cells().cend(),
+                              [width](const QRectF& cell) { return cell.width() > width; });
+    });
 }
 
 PrintPathResult RunPrintPath(const PrintPath& path, const QString& printerType,

@@ -185,6 +185,13 @@ QStringList PrintPathMissingColumns(const PrintPath& path, const PrintFieldSourc
 // included) and without the blanks after it; nothing reaches the device.
 QString PrintPathFieldOffTheSheet(const PrintPath& path, const PrintFieldSource& source, const PrintDevice& device);
 
+// The field of the first one-line text the path would draw, in print order,
+// whose cell is wider than the printable area of the page the device has set
+// up now, measured as PrintPathFieldOffTheSheet measures it: no position
+// fits it on that page. Empty when none is.
+QString PrintPathFieldWiderThanThePage(const PrintPath& path, const PrintFieldSource& source,
+                                       const PrintDevice& device);
+
 // Prints the path when it serves `printerType`: checks the columns, sets the
 // page up, opens it, draws the steps, restores the device's font, releases
 // the fonts made and ends the document.

@@ -21,6 +21,7 @@ PositionAdjuster::PositionAdjuster(const AdjusterConfig& config, Host host)
     picture_ = form.control<VbPictureBox>(config_.pictureName);
     positionList_ = form.control<VbComboBox>(QStringLiteral("Cmb_Position"));
     panel_ = form.control<VbFrame>(QStringLiteral("Frame_loc"));
+    topLabel_ = form.control<VbLabel>(QStringLiteral("Lbl_up"));
     leftLabel_ = form.control<VbLabel>(QStringLiteral("Lbl_left"));
     wholeLeftLabel_ = form.control<VbLabel>(QStringLiteral("Label6"));
     top_ = form.control<VbTextBox>(QStringLiteral("Txt_up"));
@@ -202,6 +203,7 @@ std::optional<GuideSide> PositionAdjuster::TemplateSide() const
 void PositionAdjuster::setSideCaptions(GuideSide side)
 {
     const bool onLeft = side == GuideSide::Left;
+    topLabel_->setCaption(onLeft ? config_.side.topLabelOnTop : config_.side.topLabelOnBottom);
     leftLabel_->setCaption(onLeft ? config_.side.leftLabelOnLeft : config_.side.leftLabelOnRight);
     wholeLeftLabel_->setCaption(onLeft ? config_.side.wholeLabelOnLeft : config_.side.wholeLabelOnRight);
 }
@@ -214,9 +216,9 @@ void PositionAdjuster::GuideLines(const AdjusterField& field, GuideSide side)
     const QPointF corner = PreviewCorner(anchor);
     const double l = corner.x();
     const double t = corner.y();
-    const double edge = side == GuideSide::Left ? 0.0 : picture_->widthTwips();
-    picture_->addLine(l, t, edge, t);
-    picture_->addLine(l, t, l, 0);
+    const bool onLeft = side == GuideSide::Left;
+    picture_->addLine(l, t, onLeft ? 0.0 : picture_->widthTwips(), t);
+    picture_->addLine(l, t, l, onLeft ? 0.0 : picture_->heightTwips());
 }
 
 void PositionAdjuster::SelectWholeOffset(SelectionRoute route)

@@ -34,6 +34,8 @@ enum class AdjusterEditor { Top, Left, Between, PerLine, WholeTop, WholeLeft };
 // control (its double-click, or the money-input control's click).
 enum class SelectionRoute { PositionList, PreviewControl };
 
+// The form's corner the print measures a field's placement from: the
+// top-left one (Left) or the bottom-right one (Right).
 enum class GuideSide { Left, Right };
 
 class PositionAdjuster : public QObject {
@@ -76,7 +78,8 @@ public:
 
     // The side the stored printer-and-feed type gives; nullopt without a template in use.
     std::optional<GuideSide> TemplateSide() const;
-    // The two red lines from the anchor's top-left corner to the picture's edges.
+    // The two red lines from the anchor's top-left corner to the picture's
+    // edges of the side's corner: the left or right edge, the top or bottom.
     void GuideLines(const AdjusterField& field, GuideSide side);
 
     // The change handling of an editor and of its spinner.
@@ -114,6 +117,7 @@ private:
     VbPictureBox* picture_ = nullptr;
     VbComboBox* positionList_ = nullptr;
     VbFrame* panel_ = nullptr;
+    VbLabel* topLabel_ = nullptr;   // Lbl_up
     VbLabel* leftLabel_ = nullptr;  // Lbl_left
     VbLabel* wholeLeftLabel_ = nullptr; // Label6
     VbTextBox* top_ = nullptr;

@@ -43,6 +43,7 @@ bool MeasuringPrintDevice::textOut(int x, int y, const QString& text, int byteCo
     drawn.truncate(length);
     const PrintFont font = fonts_.selected();
     const QRectF cell = TurnedCell(x, y, measured_.textExtent(font, drawn, GbkLength(drawn)), font);
+    cells_.append(cell);
     const bool inside = cell.left() >= area_.left() && cell.top() >= area_.top()
                         && cell.right() <= area_.left() + area_.width()
                         && cell.bottom() <= area_.top() + area_.height();

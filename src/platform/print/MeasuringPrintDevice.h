@@ -47,10 +47,15 @@ public:
     // not lie wholly inside the printable area, in drawing order.
     const QList<QRectF>& cellsOutside() const { return outside_; }
     void clearCellsOutside() { outside_.clear(); }
+    // Every cell measured since the device was made or last cleared, in
+    // drawing order.
+    const QList<QRectF>& cells() const { return cells_; }
+    void clearCells() { cells_.clear(); }
 
 private:
     const PrintDevice& measured_;
     QRect area_;
     PrintFontTable fonts_;
     QList<QRectF> outside_;
+    QList<QRectF> cells_;
 };

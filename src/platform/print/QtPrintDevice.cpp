@@ -15,20 +15,36 @@
 namespace {
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
-// The printer's page set-up with its margins at the least the printer
-// reports for the paper and orientation.
-QPageLayout LeastMarginsLayout(const QPrinter& printer)
+// The page the printer can print for the paper and orientation set up: its
+// least margins there, which are those Qt reports for the upright sheet,
+// turned by the printer's landscape rule for a landscape page.
+QPageLayout LeastMarginsLayout(const QPrinter& printer, LandscapeRule rule)
 {
-    QPageLayout layout = printer.pageLayout();
-    layout.setMargins(layout.minimumMargins());
-    return layout;
+    const QPageLayout reported = printer.pageLayout();
+    const QMarginsF least = PageLeastMargins(reported.minimumMargins(), reported.orientation(), rule);
+    return QPageLayout(reported.pageSize(), reported.orientation(), least, reported.units(), least);
+}
+
+LandscapeRule PrinterLandscapeRule(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat ? QueueLandscapeRule(printer.printerName())
+                                                            : LandscapeRule::Plus90;
 }
 } // namespace
 
 QtPrintDevice::QtPrintDevice(QPrinter& printer)
-    : printer_(&printer), family_(Settings::PrintFontFamily()), fonts_(PrintFont{0, 0, 0, kSansSerif, 0})
+    : QtPrintDevice(printer, PrinterLandscapeRule(printer))
 {
-    printer_->setFullPage(false);
+}
+
+QtPrintDevice::QtPrintDevice(QPrinter& printer, LandscapeRule landscape)
+    : printer_(&printer), landscape_(landscape), family_(Settings::PrintFontFamily()),
+      fonts_(PrintFont{0, 0, 0, kSansSerif, 0})
+{
+    // The page is painted from the paper's corner and the device moves every
+    // text by the least margins itself: Qt keeps a printer's margins at the
+    // least it reports, which on a landscape page are the wrong sides'.
+    printer_->setFullPage(true);
     // Pin the face the forms ask for to one installed family, so the output
     // does not depend on fontconfig's choice of a fallback.
     if (!QFont::substitutes(kSansSerif).contains(family_))
@@ -58,7 +74,12 @@ void QtPrintDevice::setOrientation(PageOrientation orientation)
 
 QRect QtPrintDevice::printableArea() const
 {
-    return QRect(QPoint(0, 0), LeastMarginsLayout(*printer_).paintRectPixels(printer_->resolution()).size());
+    return QRect(QPoint(0, 0), printableRect().size());
+}
+
+QRect QtPrintDevice::printableRect() const
+{
+    return LeastMarginsLayout(*printer_, landscape_).paintRectPixels(printer_->resolution());
 }
 
 QSizeF QtPrintDevice::textExtent(const PrintFont& font, const QString& text, int byteCount) const
@@ -83,8 +104,7 @@ bool QtPrintDevice::beginPage()
     // Positions count from the corner of what the printer can print: its
     // least margins for this paper and orientation, not Qt's default margins
     // (10 points) nor any left from an earlier page.
-    const QPageLayout layout = LeastMarginsLayout(*printer_);
-    printer_->setPageMargins(layout.margins(), layout.units());
+    origin_ = printableRect().topLeft();
     page_.clear();
     open_ = true;
     return true;
@@ -145,6 +165,7 @@ bool QtPrintDevice::endDocument()
         page_.clear();
         return false;
     }
+    painter.translate(origin_);
     for (const TextItem& item : page_) {
         if (item.text.isEmpty())
             continue;
@@ -172,4 +193,21 @@ void QtPrintDevice::abort()
 {
     page_.clear();
     open_ = false;
+}
+
+std::shared_ptr<QtPrintDevice> PdfFileDevice(const QString& fileName, int dpi)
+{
+    // The printer first, so that it outlives the device made on it.
+    struct PrinterAndDevice {
+        QPrinter printer{QPrinter::HighResolution};
+        std::optional<QtPrintDevice> device;
+    };
+    auto both = std::make_shared<PrinterAndDevice>();
+    both->printer.setOutputFormat(QPrinter::PdfFormat);
+    // An empty name would turn the printer back into the system's printer.
+    if (!fileName.isEmpty())
+        both->printer.setOutputFileName(fileName);
+    both->printer.setResolution(dpi);
+    both->device.emplace(both->printer);
+    return std::shared_ptr<QtPrintDevice>(both, &*both->device);
 }

@@ -4,6 +4,7 @@
 // The page is kept until endDocument(): only then is the printer opened and the
 // page drawn, so that abort() leaves nothing at the printer (Qt's print engines
 // cannot take back a job once it has started).
+#include "platform/print/LandscapeRule.h"
 #include "platform/print/PrintDevice.h"
 #include "platform/print/PrintFontTable.h"
 
@@ -11,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,12 +20,16 @@ class QPrinter;
 
 class QtPrintDevice : public PrintDevice {
 public:
-    // Prints on `printer`, which must outlive the device. The printer is put in
-    // the GDI frame: origin at the top-left corner of the printable area. When
-    // the page opens, its margins become the least margins the printer reports
-    // for the paper and orientation then set up (none on a PDF file or a CUPS
-    // PDF queue), whatever margins the printer held before.
+    // Prints on `printer`, which must outlive the device, in the GDI frame:
+    // origin at the top-left corner of the printable area. When the page
+    // opens, the area is the paper less the least margins the printer reports
+    // for the paper (none on a PDF file or a CUPS PDF queue), turned for a
+    // landscape page by the printer's landscape rule: a CUPS queue's as its
+    // PPD gives it, Plus90 for a PDF file. Margins the printer held before
+    // play no part.
     explicit QtPrintDevice(QPrinter& printer);
+    // The same with the landscape rule given.
+    QtPrintDevice(QPrinter& printer, LandscapeRule landscape);
     ~QtPrintDevice() override;
 
     int dpiX() const override;
@@ -61,7 +67,12 @@ private:
         PrintFont font;
     };
 
+    // The printable area in the page's pixels from the paper's corner.
+    QRect printableRect() const;
+
     QPrinter* printer_;
+    LandscapeRule landscape_;
+    QPoint origin_; // the printable corner of the open page
     QString family_;
     PrintFontTable fonts_;
     QList<TextItem> page_;
@@ -69,3 +80,9 @@ private:
     QString error_;
     mutable std::optional<std::pair<PrintFont, QFontMetricsF>> measured_;
 };
+
+// A device printing into the PDF file `fileName` at `dpi` dots per inch: Qt's
+// PDF output, the whole paper printable. The device keeps its printer alive.
+// Without a file name it only measures: the bare sheet of a page with the
+// fonts a print draws, before any printer is chosen.
+std::shared_ptr<QtPrintDevice> PdfFileDevice(const QString& fileName, int dpi);

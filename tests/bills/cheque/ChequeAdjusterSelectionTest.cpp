@@ -60,7 +60,8 @@ protected:
     {
         const QPointF c = corner(anchor);
         const double edge = leftSide ? 0 : window->picCheck()->widthTwips();
-        return {QLineF(c.x(), c.y(), edge, c.y()), QLineF(c.x(), c.y(), c.x(), 0)};
+        const double end = leftSide ? 0 : window->picCheck()->heightTwips();
+        return {QLineF(c.x(), c.y(), edge, c.y()), QLineF(c.x(), c.y(), c.x(), end)};
     }
 
     void doubleClick(QWidget* w)
@@ -363,6 +364,7 @@ TEST_P(AdjusterSide, TheStoredPrinterTypeGivesTheSide)
     Pick(combo("Cmb_Position"), QStringLiteral("票面收款人"));
     EXPECT_EQ(pictureLines(), guideLines("Lbl_Payee", left));
     EXPECT_EQ(caption("Lbl_left"), left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
+    EXPECT_EQ(caption("Lbl_up"), left ? QStringLiteral("上边距") : QStringLiteral("下边距"));
     EXPECT_EQ(caption("Label6"), left ? QStringLiteral("与左") : QStringLiteral("右边距"));
 
     // The whole offset: two lines on the window from the picture's corner.

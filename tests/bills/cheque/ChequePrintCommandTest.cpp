@@ -219,9 +219,9 @@ TEST_F(ChequePrintCommandTest, APasswordOfMoreThanTwentyCharactersIsRefusedBefor
 // Whatever the paper or the template cannot take is refused before the
 // question with a box naming it: a character the print's character set
 // lacks (the first printed field holding one, in print order), a two-line
-// field beyond twice the template's count per line, no template, a printer
-// type no path serves, a column without a number. No printer dialog, no
-// page, no row.
+// field beyond twice the template's count per line, a one-line text wider
+// than the whole sheet, no template, a printer type no path serves, a column
+// without a number. No printer dialog, no page, no row.
 TEST_F(ChequePrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
     const QString emoji = QStringLiteral("\U0001F600");
@@ -243,6 +243,11 @@ TEST_F(ChequePrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBefor
          [this] { box("Txt_AppendInfo")->setText(QStringLiteral("A\u200BB")); }},
         {"25 characters for two lines of 12", QStringLiteral("存根收款人不能超过24个字符，请重输!"), {},
          [&] { combo("Cmb_Payee")->setText(payee25); }},
+        {"a face payee wider than the sheet, without the counterfoil", QStringLiteral("票面收款人太长，请重输!"), {},
+         [&] {
+             combo("Cmb_Payee")->setText(QString(200, QChar(0x7532)));
+             Click(check("ChK_Counterfoil"));
+         }},
         {"the template's count per line sets the most", QStringLiteral("存根收款人不能超过14个字符，请重输!"),
          sql("UPDATE checkformat SET 存根收款人每行字数 = 7")},
         {"the amount in words beyond its two lines", QStringLiteral("票面大写金额不能超过6个字符，请重输!"),
@@ -552,6 +557,24 @@ TEST_F(ChequePrintCommandTest, OnePrintReadsTheTemplateOnceAndSeesTheLatestEdit)
             EXPECT_EQ(o.x, 100 * 20); // 600 dots per inch: 20 per unit, no whole offset
         }
     EXPECT_TRUE(found);
+}
+
+// A landscape page on a queue whose PPD declares unequal margins ends at the
+// upright sheet's margin turned as the queue turns the page: the laser type
+// fed at the left puts the 16th digit of a password past it, and the print
+// names the field and opens no page; on a queue without margins it prints.
+TEST_F(ChequePrintCommandTest, OnAQueueWithUnequalMarginsALandscapePageEndsAtTheTurnedMargin)
+{
+    const QString offTheEdge = QStringLiteral("支票密码超出纸张边缘，请调整打印位置!");
+    openWindow();
+    Pick(combo("Com_Printer"), QStringLiteral("激光打印机_纵向靠左进纸"));
+    fill();
+    Erase(box("Txt_Money")); // the amount's boxes end near the same edge
+    Erase(box("Txt_Psd"));
+    Type(box("Txt_Psd"), QStringLiteral("1234567890123456"));
+    ExpectRefusedOnlyOnTheQueuesWithMargins(
+        dir.boxes, printers, offTheEdge, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM checkinfo"); }, [this] { return int(logRows().size()); });
 }
 
 } // namespace

@@ -324,6 +324,32 @@ TEST_F(FieldPrinterTest, TheSheetEdgeCheckNamesTheFirstFieldOffThePage)
     EXPECT_EQ(device.selectedFont(), RecordingPrintDevice::StockFont);
 }
 
+// The check before the question measures each one-line text against the
+// whole width of the page, wherever it stands: 84 characters of the purpose
+// (6972 pixels in 10 points on the recording device) fit the 7016 of A4
+// landscape at another position, 85 fit nowhere. A two-line field's lines
+// are its count check's business, not this one's.
+TEST_F(FieldPrinterTest, TheWidthCheckNamesTheFirstOneLineTextWiderThanThePage)
+{
+    device.setPaper(PaperSize::A4);
+    device.setOrientation(PageOrientation::Landscape);
+    device.clear();
+    const PrintPath upright = samplePath(PathDirection::Upright);
+    source.setText("Lbl_Purpose", QString(84, QChar(0x7532)));
+    EXPECT_EQ(PrintPathFieldOffTheSheet(upright, source, device), QStringLiteral("用途"));
+    EXPECT_EQ(PrintPathFieldWiderThanThePage(upright, source, device), QString());
+    source.setText("Lbl_Purpose", QString(85, QChar(0x7532)));
+    EXPECT_EQ(PrintPathFieldWiderThanThePage(upright, source, device), QStringLiteral("用途"));
+    EXPECT_EQ(PrintPathFieldWiderThanThePage(samplePath(PathDirection::Inverted), source, device),
+              QStringLiteral("用途"));
+
+    source.setText("Lbl_Purpose", QStringLiteral("货款"));
+    source.setNumber("收款人每行字数", 100);
+    source.setText("Txt_Payee", QString(100, QChar(0x7532)));
+    EXPECT_EQ(PrintPathFieldWiderThanThePage(upright, source, device), QString());
+    EXPECT_TRUE(device.calls().isEmpty());
+}
+
 // The steps the other forms add: a second line whose step is a factor times a
 // column, a shift while an option is ticked, a fixed mark, a mark shift of
 // its own for two decimals, and boxes over a text's characters without a mark.

@@ -45,7 +45,8 @@ protected:
     {
         const QPointF c = corner(anchor);
         const double edge = leftSide ? 0 : window->picReckoning()->widthTwips();
-        return {QLineF(c.x(), c.y(), edge, c.y()), QLineF(c.x(), c.y(), c.x(), 0)};
+        const double end = leftSide ? 0 : window->picReckoning()->heightTwips();
+        return {QLineF(c.x(), c.y(), edge, c.y()), QLineF(c.x(), c.y(), c.x(), end)};
     }
     void doubleClick(QWidget* w)
     {
@@ -231,9 +232,10 @@ TEST_P(SlipAdjusterField, ItsPreviewControlSelectsItOnTheOtherSide)
 
 INSTANTIATE_TEST_SUITE_P(Fields, SlipAdjusterField, ::testing::ValuesIn(kFieldRows));
 
-// The side the print measures from, for every type: the left edge for the
-// types the upright path prints, the right edge for those printed turned and
-// for a type no path serves. The stored type is read at each selection.
+// The corner the print measures from, for every type: the top-left one for
+// the types the upright path prints, the bottom-right one for those printed
+// turned and for a type no path serves. The stored type is read at each
+// selection.
 TEST_F(SlipAdjusterTest, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
 {
     openAdjuster();
@@ -243,6 +245,7 @@ TEST_F(SlipAdjusterTest, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
         select("右联备注");
         EXPECT_EQ(pictureLines(), guideLines("Txt_Backup", r.left));
         EXPECT_EQ(label("Lbl_left")->caption(), r.left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
+        EXPECT_EQ(label("Lbl_up")->caption(), r.left ? QStringLiteral("上边距") : QStringLiteral("下边距"));
         EXPECT_EQ(label("Label6")->caption(), r.left ? QStringLiteral("与左") : QStringLiteral("右边距"));
     }
     EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();

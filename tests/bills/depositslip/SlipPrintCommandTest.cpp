@@ -227,8 +227,9 @@ TEST_F(SlipPrintCommandTest, UnprintedDatesAndAnEmptyAmountPass)
 // Whatever the paper or the template cannot take is refused before the
 // question with a box naming it: a character the print's character set
 // lacks, a two-line field beyond twice the template's count per line (the
-// left copy printed first in 通用二), no template, a printer type no path
-// serves, a column without a number. No printer dialog, no page, no row.
+// left copy printed first in 通用二), a one-line text wider than the whole
+// sheet, no template, a printer type no path serves, a column without a
+// number. No printer dialog, no page, no row.
 TEST_F(SlipPrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
     const QString emoji = QStringLiteral("\U0001F600");
@@ -249,6 +250,8 @@ TEST_F(SlipPrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeT
              Click(button("Cmd_Common1"));
              combo("Cmb_RemitterFullName")->setText(name25);
          }},
+        {"a remark wider than the sheet", QStringLiteral("右联备注太长，请重输!"), {},
+         [&] { box("Txt_Backup")->setText(QString(200, QChar(0x7532))); }},
         {"the template's count per line sets the most",
          QStringLiteral("右联出票人开户银行不能超过10个字符，请重输!"),
          [this] { setCurrent("右联出票人开户银行每行字数", 5); }},

@@ -9,6 +9,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbUpDown.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/GuideSides.h"
 
 #include <QLineF>
 #include <QPoint>
@@ -155,32 +156,22 @@ TEST_F(AdjusterTest, EveryFieldByDoubleClickAndByTheList)
     EXPECT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
 }
 
-// The guide lines and captions take the side the print measures from: the
-// left edge for the types the upright path prints, the right edge for the
-// laser types, whose print is turned, and for a type no path serves.
+// The guide lines and captions take the corner the print measures from: the
+// top-left one for the types the upright path prints, the bottom-right one
+// for the laser types, whose print is turned, and for a type no path serves.
+// The whole offset's lines keep to the picture's top edge.
 TEST_F(AdjusterTest, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
 {
-    struct Row { QString type; bool left; };
-    const Row rows[] = {
-        {QStringLiteral("针式打印机_横向靠左进纸"), true},
-        {QStringLiteral("针式打印机_纵向靠左进纸"), true},
-        {QStringLiteral("激光打印机_纵向居中进纸"), false},
-        {QStringLiteral("激光打印机_纵向靠左进纸"), false},
-        {QStringLiteral("激光打印机_纵向靠右进纸"), false},
-        {QStringLiteral("喷墨打印机_纵向居中进纸"), true},
-        {QStringLiteral("喷墨打印机_纵向靠左进纸"), true},
-        {QStringLiteral("喷墨打印机_纵向靠右进纸"), true},
-        {QStringLiteral("针式打印机_纵向靠左进纸 "), false},
-        {QString(""), false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.type.toStdString());
-        setCurrentValue("打印机类型", r.type);
+    for (const GuideSideCase& r : SidesWithTurnedLasers()) {
+        SCOPED_TRACE(r.printerType);
+        setCurrentValue("打印机类型", QString::fromUtf8(r.printerType));
         openAdjuster();
         doubleClick(widget("Txt_IDName"));
         const double edge = r.left ? 0 : 12855;
-        EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(6840, 3680, edge, 3680), QLineF(6840, 3680, 6840, 0)}));
+        const double end = r.left ? 0 : 4815;
+        EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(6840, 3680, edge, 3680), QLineF(6840, 3680, 6840, end)}));
         EXPECT_EQ(label("Lbl_left")->caption(), r.left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
+        EXPECT_EQ(label("Lbl_up")->caption(), r.left ? QStringLiteral("上边距") : QStringLiteral("下边距"));
         EXPECT_EQ(label("Label6")->caption(), r.left ? QStringLiteral("与左") : QStringLiteral("右边距"));
 
         // The whole offset's lines on the window around the picture's corner.

@@ -240,9 +240,9 @@ TEST_F(PrintCommandTest, APrintedDateThatIsNoCalendarDateIsRefused)
 
 // Whatever the paper or the template cannot take is refused before the
 // question with a box naming it: a character the print's character set
-// lacks, the authority beyond twice the template's count per line, no
-// template, a printer type no path serves, a column without a number. No
-// printer dialog, no page, no row.
+// lacks, the authority beyond twice the template's count per line, a
+// one-line text wider than the whole sheet, no template, a printer type no
+// path serves, a column without a number. No printer dialog, no page, no row.
 TEST_F(PrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
     const QString emoji = QStringLiteral("\U0001F600");
@@ -252,6 +252,8 @@ TEST_F(PrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQu
          {}, [&] { box("Txt_Backup22")->setText(QStringLiteral("转让") + emoji); }},
         {"an emoji in the endorsee", QStringLiteral("左被背书人中的“") + emoji + QStringLiteral("”不能打印，请重输!"),
          {}, [&] { box("Txt_Book1")->setText(QStringLiteral("甲公司") + emoji); }},
+        {"an endorsee wider than the sheet", QStringLiteral("左被背书人太长，请重输!"), {},
+         [&] { box("Txt_Book1")->setText(QString(200, QChar(0x7532))); }},
         {"21 characters for two lines of 10", QStringLiteral("发证机关不能超过20个字符，请重输!"), {},
          [this] { box("Txt_Auth")->setText(QStringLiteral("北京市公安局朝阳分局八里庄派出所户籍科窗口")); }},
         {"the template's count per line sets the most", QStringLiteral("发证机关不能超过12个字符，请重输!"),
@@ -269,6 +271,39 @@ TEST_F(PrintCommandTest, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQu
          sql("UPDATE CheckBook SET 状态 = '0'"), {}, false},
     };
     ExpectEachRefusedBeforeTheQuestion(dir.boxes, printers, kBoxTitle, printSteps(), cases);
+}
+
+// The endorsee on the upright dot-matrix type's A4 portrait sheet (595
+// points wide) in 10 points, 30 units (72 points) from the left: 59
+// characters would fit the sheet at another position, so the print asks and
+// the printer's edge refuses them; 60 fit nowhere and are refused before the
+// question.
+TEST_F(PrintCommandTest, AOneLineTextIsRefusedBeforeTheQuestionOnlyWhenNoPositionFitsIt)
+{
+    struct Row {
+        int characters;
+        QStringList boxes;
+    };
+    const Row rows[] = {
+        {59, {kQuestion, QStringLiteral("左被背书人超出纸张边缘，请调整打印位置!")}},
+        {60, {QStringLiteral("左被背书人太长，请重输!")}},
+    };
+    openWindow();
+    fill();
+    ASSERT_DOUBLE_EQ(stored(kMother, QStringLiteral("左被背书人与左")).toDouble(), 30);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.characters);
+        box("Txt_Book1")->setText(QString(r.characters, QChar(0x7532)));
+        dir.boxes.clear();
+        const int dialogs = printers.timesShown();
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        printers.setNextAnswerOk(device);
+        print();
+        EXPECT_EQ(dir.boxes.texts(), r.boxes);
+        EXPECT_EQ(printers.timesShown(), dialogs + (r.boxes.size() == 2 ? 1 : 0));
+        EXPECT_TRUE(device->callsOf(Kind::BeginPage).isEmpty());
+        EXPECT_TRUE(logRows().isEmpty());
+    }
 }
 
 } // namespace

@@ -122,19 +122,22 @@ TEST_F(VoucherAdjuster, GuideLinesFromThePayeesCornerOnEachSide)
     Pick(combo("Cmb_Position"), QStringLiteral("收款人全称"));
     EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, 0, 990), QLineF(7320, 990, 7320, 0)}));
     EXPECT_EQ(label("Lbl_left")->caption(), QStringLiteral("左边距"));
+    EXPECT_EQ(label("Lbl_up")->caption(), QStringLiteral("上边距"));
     EXPECT_EQ(label("Label6")->caption(), QStringLiteral("与左"));
 
     setStored("打印机类型", kRightType);
     doubleClick(box("Txt_PayeeFullName"));
-    EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, 11895, 990), QLineF(7320, 990, 7320, 0)}));
+    EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, 11895, 990), QLineF(7320, 990, 7320, 5175)}));
     EXPECT_EQ(label("Lbl_left")->caption(), QStringLiteral("右边距"));
+    EXPECT_EQ(label("Lbl_up")->caption(), QStringLiteral("下边距"));
     EXPECT_EQ(label("Label6")->caption(), QStringLiteral("右边距"));
 }
 
-// The side the print measures from, for every type: the left edge for the
-// types the upright path prints (the two laser types fed at one side among
-// them), the right edge for those printed turned and for a type no path
-// serves; the whole offset's lines on the window follow the same side.
+// The corner the print measures from, for every type: the top-left one for
+// the types the upright path prints (the two laser types fed at one side
+// among them), the bottom-right one for those printed turned and for a type
+// no path serves; the whole offset's lines on the window take the same left
+// or right side.
 TEST_F(VoucherAdjuster, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
 {
     openAdjuster();
@@ -145,8 +148,10 @@ TEST_F(VoucherAdjuster, TheSideFollowsThePathTheStoredPrinterTypePrintsOn)
         setStored("打印机类型", QString::fromUtf8(r.printerType));
         doubleClick(box("Txt_PayeeFullName"));
         const double edge = r.left ? 0 : 11895;
-        EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, edge, 990), QLineF(7320, 990, 7320, 0)}));
+        const double end = r.left ? 0 : 5175;
+        EXPECT_EQ(pictureLines(), (QList<QLineF>{QLineF(7320, 990, edge, 990), QLineF(7320, 990, 7320, end)}));
         EXPECT_EQ(label("Lbl_left")->caption(), r.left ? QStringLiteral("左边距") : QStringLiteral("右边距"));
+        EXPECT_EQ(label("Lbl_up")->caption(), r.left ? QStringLiteral("上边距") : QStringLiteral("下边距"));
         EXPECT_EQ(label("Label6")->caption(), r.left ? QStringLiteral("与左") : QStringLiteral("右边距"));
 
         QTest::mouseClick(window->picTelCredence(), Qt::LeftButton, {}, QPoint(3, 3)); // clears the window's lines

@@ -208,9 +208,9 @@ TEST_F(VoucherPrintCommand, ARefusedAmountStopsThePrintBeforeTheQuestion)
 
 // Whatever the paper or the template cannot take is refused before the
 // question with a box naming it: a character the print's character set
-// lacks, a two-line field beyond twice the template's count per line, no
-// template, a printer type no path serves, a column without a number. No
-// printer dialog, no page, no row.
+// lacks, a two-line field beyond twice the template's count per line, a
+// one-line text wider than the whole sheet, no template, a printer type no
+// path serves, a column without a number. No printer dialog, no page, no row.
 TEST_F(VoucherPrintCommand, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTheQuestion)
 {
     const QString emoji = QStringLiteral("\U0001F600");
@@ -222,6 +222,8 @@ TEST_F(VoucherPrintCommand, WhatThePaperOrTheTemplateCannotTakeIsRefusedBeforeTh
          {}, [&] { combo("Cmb_Purpose")->setText(QStringLiteral("设备款") + emoji); }},
         {"a payee of 200 characters for two lines of 20", QStringLiteral("收款人全称不能超过40个字符，请重输!"), {},
          [this] { combo("Cmb_CheckTakerFullName")->setText(QString(200, QChar(0x7532))); }},
+        {"a purpose wider than the sheet", QStringLiteral("附加信息及用途太长，请重输!"), {},
+         [this] { combo("Cmb_Purpose")->setText(QString(200, QChar(0x7532))); }},
         {"a county of 17 characters for two lines of 8", QStringLiteral("汇出地点县不能超过16个字符，请重输!"), {},
          [this] { box("Txt_City")->setText(QString(17, QChar(0x4E59))); }},
         {"the template's count per line sets the most", QStringLiteral("汇入银行名称不能超过10个字符，请重输!"),
@@ -258,6 +260,28 @@ TEST_F(VoucherPrintCommand, EveryListedTypePrints)
         EXPECT_EQ(printed()->orientation(), PageOrientation::Landscape);
     }
     EXPECT_EQ(logRows().size(), 6);
+}
+
+// A landscape page on a queue whose PPD declares unequal margins: the
+// printable area is the sheet less the upright sheet's margins turned as the
+// queue turns the page, 788 points wide whichever way it turns, not the 812
+// that Qt's upright margins would leave. The laser type fed at the left puts
+// the end of this payee past that edge (and the amount's last digit): the
+// print names the field and opens no page. On a queue without margins the
+// same voucher prints.
+TEST_F(VoucherPrintCommand, OnAQueueWithUnequalMarginsALandscapePageEndsAtTheTurnedMargin)
+{
+    const QString offTheEdge = QStringLiteral("收款人全称超出纸张边缘，请调整打印位置!");
+    openWindow();
+    Pick(combo("Com_Printer"), QStringLiteral("激光打印机_纵向靠左进纸"));
+    fill();
+    Erase(combo("Cmb_CheckTakerFullName"));
+    Type(combo("Cmb_CheckTakerFullName"), QStringLiteral("广州市天河区华联建筑工程有限公司"));
+    Erase(box("Txt_Money"));
+    Type(box("Txt_Money"), QStringLiteral("12345678.90"));
+    ExpectRefusedOnlyOnTheQueuesWithMargins(
+        dir.boxes, printers, offTheEdge, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM TelCredenceInfo"); }, [this] { return int(logRows().size()); });
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,26 +186,69 @@ TEST_F(QtPrintDeviceTest, OriginIsThePaperCornerOnAPrinterWithoutHardMargins)
 }
 
 // On a printer that cannot print to the paper's edge the origin is the
-// corner of what it can print, also when the page set-up (or an earlier
-// print) left wider margins on the printer.
-TEST_F(QtPrintDeviceTest, OriginIsTheCornerOfThePrintableArea)
+// corner of what it can print. Qt reports a CUPS queue's least margins for
+// the upright sheet whatever the orientation (the stand-in does the same);
+// a landscape page's are those turned as the queue's driver turns the page:
+// Plus90 puts the page's left edge on the sheet's bottom edge and its top
+// edge on the sheet's left, Minus90 its left edge on the sheet's top and its
+// top edge on the sheet's right. The origin and the printable area follow
+// for every page set-up, also when the printer held wider margins before.
+TEST_F(QtPrintDeviceTest, LeastMarginsAreTheUprightSheetsTurnedByTheLandscapeRule)
 {
-    const QString pdf = file(QStringLiteral("margins.pdf"));
-    auto device = PdfPrintDevice(pdf, 600);
-    QPrinter& printer = device->printer();
-    const QMarginsF least(18, 12, 14, 20); // points
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36),
-                                      QPageLayout::Point, least));
-    ASSERT_EQ(printer.pageLayout().minimumMargins(), least);
-    ASSERT_TRUE(device->beginPage());
-    device->selectObject(device->createFont(sansSerif(-83)));
-    ASSERT_TRUE(device->textOut(0, 0, QStringLiteral("Origin"), 6));
-    ASSERT_TRUE(device->endDocument());
-    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), least);
-    const auto word = FindPdfWord(onePage(pdf), QStringLiteral("Origin"));
-    ASSERT_TRUE(word);
-    EXPECT_NEAR(word->box.left(), 18, kTolerance);
-    EXPECT_NEAR(word->box.top(), 12, kTolerance);
+    struct Case {
+        PageOrientation orientation;
+        LandscapeRule rule;
+        QMarginsF upright;  // left, top, right, bottom of the sheet, points
+        QPointF origin;     // the printable corner on the page, points
+        QSizeF area;        // the printable area, points
+    };
+    constexpr double w = 595.28, h = 841.89; // A4
+    const QMarginsF a(18, 30, 12, 24);       // a queue's PPD: left 18, bottom 24, right 12, top 30
+    const QMarginsF b(5, 40, 60, 10);
+    const Case cases[] = {
+        {PageOrientation::Portrait, LandscapeRule::Plus90, a, {18, 30}, {w - 30, h - 54}},
+        {PageOrientation::Portrait, LandscapeRule::Minus90, a, {18, 30}, {w - 30, h - 54}},
+        {PageOrientation::Landscape, LandscapeRule::Plus90, a, {24, 18}, {h - 54, w - 30}},
+        {PageOrientation::Landscape, LandscapeRule::Minus90, a, {30, 12}, {h - 54, w - 30}},
+        {PageOrientation::Portrait, LandscapeRule::Plus90, b, {5, 40}, {w - 65, h - 50}},
+        {PageOrientation::Portrait, LandscapeRule::Minus90, b, {5, 40}, {w - 65, h - 50}},
+        {PageOrientation::Landscape, LandscapeRule::Plus90, b, {10, 5}, {h - 50, w - 65}},
+        {PageOrientation::Landscape, LandscapeRule::Minus90, b, {40, 60}, {h - 50, w - 65}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        const QString pdf = file(QStringLiteral("margins%1.pdf").arg(n++));
+        auto device = QueueStandInDevice(pdf, 600, c.upright, c.rule);
+        QPrinter& printer = device->printer();
+        printer.setPageMargins(QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+        device->setPaper(PaperSize::A4);
+        device->setOrientation(c.orientation);
+        ASSERT_EQ(printer.pageLayout().minimumMargins(), c.upright) << "the stand-in reports the upright sheet's";
+
+        const QRect area = device->printableArea();
+        EXPECT_EQ(area.topLeft(), QPoint(0, 0));
+        EXPECT_NEAR(DeviceToPoints(area.width(), 600), c.area.width(), kTolerance);
+        EXPECT_NEAR(DeviceToPoints(area.height(), 600), c.area.height(), kTolerance);
+
+        ASSERT_TRUE(device->beginPage());
+        device->selectObject(device->createFont(sansSerif(-83)));
+        ASSERT_TRUE(device->textOut(0, 0, QStringLiteral("Origin"), 6));
+        // The far corner: a text whose cell ends there.
+        const QSizeF end = device->textExtent(sansSerif(-83), QStringLiteral("End"), 3);
+        ASSERT_TRUE(device->textOut(area.width() - int(std::ceil(end.width())),
+                                    area.height() - int(std::ceil(end.height())), QStringLiteral("End"), 3));
+        ASSERT_TRUE(device->endDocument()) << device->errorString().toStdString();
+        const PdfPage page = onePage(pdf);
+        const auto origin = FindPdfWord(page, QStringLiteral("Origin"));
+        ASSERT_TRUE(origin);
+        EXPECT_NEAR(origin->box.left(), c.origin.x(), kTolerance);
+        EXPECT_NEAR(origin->box.top(), c.origin.y(), kTolerance);
+        const auto far = FindPdfWord(page, QStringLiteral("End"));
+        ASSERT_TRUE(far);
+        EXPECT_NEAR(far->box.right(), c.origin.x() + c.area.width(), 2 * kTolerance);
+        EXPECT_NEAR(far->box.bottom(), c.origin.y() + c.area.height(), 2 * kTolerance);
+    }
 }
 
 TEST_F(QtPrintDeviceTest, AbortLeavesNothingAtThePrinter)
