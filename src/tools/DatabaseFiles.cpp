@@ -1,7 +1,9 @@
 #include "tools/DatabaseFiles.h"
 
 #include "data/DbConnection.h"
+#include "data/PasswordHash.h"
 #include "data/Schema.h"
+#include "data/VbText.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +91,30 @@ bool copyStream(QFile& in, QFileDevice& out, QString* error)
             return false;
         }
     }
+}
+
+// Why the login users of a file are none this program writes: every user
+// has a name, and a password that is none or a hash the program makes
+// (IsPasswordHash: its own limits, so that no login costs more than the
+// program's own check), and there is at least one user.
+QString loginUsersProblem(DbConnection& db)
+{
+    const auto users = db.query(QStringLiteral("SELECT 用户名, 密码 FROM userMin"));
+    // A file this program made always holds the administrator, whom no
+    // window deletes: without any user nobody could log in again.
+    if (users.isEmpty())
+        return QStringLiteral("the file holds no login user");
+    for (const QVariantList& user : users) {
+        const QVariant name = user.value(0);
+        const QVariant password = user.value(1);
+        if (name.typeId() != QMetaType::QString || TrimBlanks(name.toString()).isEmpty())
+            return QStringLiteral("a login user has no name");
+        const bool text = password.typeId() == QMetaType::QString;
+        const bool none = password.isNull() || (text && password.toString().isEmpty());
+        if (!none && (!text || !IsPasswordHash(password.toString())))
+            return QStringLiteral("the password of %1 is not kept as this program keeps passwords").arg(name.toString());
+    }
+    return {};
 }
 
 } // namespace
@@ -245,15 +271,11 @@ bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
             setError(error, QStringLiteral("the database file is damaged"));
             return false;
         }
-        const QString problem = SchemaProblem(*db);
+        QString problem = SchemaProblem(*db);
+        if (problem.isEmpty())
+            problem = loginUsersProblem(*db);
         if (!problem.isEmpty()) {
             setError(error, problem);
-            return false;
-        }
-        // A file this program made always holds the administrator, whom no
-        // window deletes: without any user nobody could log in again.
-        if (db->query(QStringLiteral("SELECT count(*) FROM userMin")).value(0).value(0).toLongLong() == 0) {
-            setError(error, QStringLiteral("the file holds no login user"));
             return false;
         }
         db->close();

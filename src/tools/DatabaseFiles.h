@@ -57,9 +57,11 @@ bool RenameReplacing(const QString& source, const QString& target, QString* erro
 bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 // True when `path` opens with `key`, passes SQLite's full integrity check
-// (indexes compared with their tables), holds the tables and columns this
-// program uses and nothing but tables and indexes (SchemaProblem: the tables
-// the upgrade adds may be missing), and holds at least one login user.
+// (indexes compared with their tables), holds the tables and indexes this
+// program makes, defined as it defines them, and nothing but tables and
+// indexes (SchemaProblem: the tables the upgrade adds may be missing, other
+// tables are let be), and holds at least one login user, every user with a
+// name and a password that is none or a hash with the program's own limits.
 bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles
