@@ -93,6 +93,27 @@ bool copyStream(QFile& in, QFileDevice& out, QString* error)
     }
 }
 
+// The engine's journals beside a database file: a rollback journal, or a
+// write-ahead log.
+const char* const kJournals[] = {"-journal", "-wal"};
+
+// True when the engine keeps a journal beside `path` (or beside the file a
+// link names): the file was left in the middle of a write, or is being
+// written now. Opened in place, the engine would roll the journal back into
+// the file or read the log with it; the file alone holds neither state.
+bool journalBeside(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& file : {path, target}) {
+        for (const char* journal : kJournals) {
+            struct stat st {};
+            if (!file.isEmpty() && ::lstat(QFile::encodeName(file + QLatin1String(journal)).constData(), &st) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Why the login users of a file are none this program writes: every user
 // has a name, and a password that is none or a hash the program makes
 // (IsPasswordHash: its own limits, so that no login costs more than the
@@ -179,12 +200,16 @@ void RemoveLeftovers(const QString& databasePath)
     const QFileInfo database(databasePath);
     const QDir folder = database.absoluteDir();
     const QStringList entries = folder.entryList(QDir::Files | QDir::System | QDir::Hidden);
+    // A copy the engine had open (the incoming one while it was checked)
+    // may have its journal, log and shared memory beside it.
+    const QStringList companions = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
     for (const char* purpose : {kIncomingCopy, kPreviousCopy}) {
         // QTemporaryFile puts exactly six characters in place of the X's.
         const QString pattern = TemporaryPattern(database.fileName(), purpose);
         const QString prefix = pattern.chopped(6);
         for (const QString& name : entries) {
-            if (name.size() == pattern.size() && name.startsWith(prefix))
+            if (name.startsWith(prefix) && name.size() >= pattern.size()
+                && companions.contains(name.mid(pattern.size())))
                 QFile::remove(folder.filePath(name));
         }
     }
@@ -217,6 +242,10 @@ bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* err
     QFile in;
     if (!openRegularFile(path, in, error))
         return false;
+    if (journalBeside(path)) {
+        setError(error, QStringLiteral("%1 has a journal beside it: it was left in the middle of a write").arg(path));
+        return false;
+    }
     const qint64 size = in.size();
     // An encrypted file begins with random bytes; only a file the engine
     // wrote without a key begins with its plain header.

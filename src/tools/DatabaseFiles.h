@@ -36,8 +36,9 @@ inline constexpr const char* kPreviousCopy = "previous";
 QString TemporaryPattern(const QString& file, const char* purpose);
 
 // Removes the temporary copies (kIncomingCopy, kPreviousCopy) that an
-// interrupted restore left beside the database; the database and the
-// engine's own journals stay.
+// interrupted restore left beside the database, with the journal, log and
+// shared memory the engine kept beside a copy it had open; the database and
+// its own journals stay.
 void RemoveLeftovers(const QString& databasePath);
 
 // Gives the open `file` the mode it keeps once it replaces `replaced`: read
@@ -48,7 +49,9 @@ bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error
 bool RenameReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 // False when the regular file `path` cannot be an encrypted database of
-// this system of its size: a plain (unencrypted) database, a size that is no
+// this system of its size: a file with the engine's journal or log beside
+// it (left in the middle of a write: the file alone is not what opening it
+// in place would show), a plain (unencrypted) database, a size that is no
 // whole number of pages, a first page that does not open with `key`, or a
 // database that holds fewer or more pages than the file. Looks at the file
 // where it lies and never writes it; it reads only the first page and the

@@ -1,8 +1,10 @@
 // Backup and restore of the database file through the scripted file dialog.
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/PasswordHash.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "support/KilledWriter.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
 #include "tools/DatabaseFileDialog.h"
@@ -555,6 +557,90 @@ INSTANTIATE_TEST_SUITE_P(
                       "the password of admin is not kept as this program keeps passwords"},
         AlteredBackup{"HashWithMoreLanes", {"update userMin set 密码 = replace(密码, ',p=1$', ',p=4$')"},
                       "the password of admin is not kept as this program keeps passwords"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A backup that a writer was changing when it was killed: beside it lies
+// the engine's journal, or its log, and the file alone is not what opening
+// it in place shows (that rolls the journal back, or reads the log with the
+// file). It is refused before anything is copied, whatever the journal
+// mode of the database in use, and the chosen file and its journal stay as
+// they were. Once the file has been opened in place by the engine (the
+// journal settled), it restores as that opening showed it.
+struct KilledWrite {
+    const char* name;
+    QStringList statements; // run by the writer, which is killed after the last one
+    const char* journal;    // what the kill leaves beside the file
+    const char* uncommitted; // the first purpose as the file alone holds it; nullptr: as committed
+    QStringList purposesInPlace; // the purposes once the file was opened in place
+};
+
+class KilledWriteTest : public BackupRestoreTest, public ::testing::WithParamInterface<KilledWrite> {};
+
+TEST_P(KilledWriteTest, BackupLeftInTheMiddleOfAWriteIsRefused)
+{
+    const QString hot = outside(QStringLiteral("hot.mdb"));
+    dialogs.setNextAnswer(hot);
+    BackupDatabase(nullptr);
+    ASSERT_TRUE(RunAndKillWriter(hot, kKey, GetParam().statements));
+    const QString journal = hot + QString::fromLatin1(GetParam().journal);
+    ASSERT_TRUE(QFile::exists(journal));
+    if (GetParam().uncommitted) {
+        // The uncommitted change is in the file itself: the journal alone can undo it.
+        const auto alone = DbConnection::openUnchanged(hot, kKey);
+        EXPECT_EQ(alone->query(QStringLiteral("select 用途 from purpose order by 编号")).value(0).value(0).toString(),
+                  QString::fromUtf8(GetParam().uncommitted));
+    }
+    const QByteArray hotBytes = fileBytes(hot);
+    const QByteArray journalBytes = fileBytes(journal);
+    addPurpose(QStringLiteral("必须保留"));
+    const QByteArray live = fileBytes(program.databasePath());
+    const QStringList content = purposes();
+    program.boxes.clear();
+
+    FilesMade made(libFolder());
+    dialogs.setNextAnswer(hot);
+    RestoreDatabase(nullptr);
+    expectRefusedAndKept(live, content);
+    EXPECT_TRUE(made.names().isEmpty()) << made.names().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(fileBytes(hot), hotBytes);
+    EXPECT_EQ(fileBytes(journal), journalBytes);
+
+    // Opened in place, the engine settles the journal; then the file is whole.
+    DbConnection::open(hot, kKey)->query(QStringLiteral("select count(*) from userMin"));
+    ASSERT_FALSE(QFile::exists(journal));
+    program.boxes.clear();
+    dialogs.setNextAnswer(hot);
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_EQ(purposes(), GetParam().purposesInPlace);
+    const QString admin =
+        ModulePubvar::DbConnection->query(QStringLiteral("select 密码 from userMin where 用户名 = 'admin'")).value(0).value(0).toString();
+    EXPECT_TRUE(VerifyPassword(QString::fromLatin1(TempProgramDir::kAdminPassword), admin));
+}
+
+const QStringList kSeedPurposes = {QStringLiteral("货款"), QStringLiteral("工资"), QStringLiteral("差旅费"),
+                                   QStringLiteral("办公费")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, KilledWriteTest,
+    ::testing::Values(
+        // A purpose changed and not committed, the change spilled into the
+        // file by a cache too small for the transaction. The transaction
+        // changes rows in place only, so the file alone is a sound database
+        // that every other check would take.
+        KilledWrite{"RollbackJournal",
+                    {QStringLiteral("PRAGMA journal_mode = DELETE"),
+                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                    "INSERT INTO payee (备注) SELECT hex(randomblob(300)) FROM n"),
+                     QStringLiteral("PRAGMA cache_size = 10"), QStringLiteral("BEGIN"),
+                     QStringLiteral("UPDATE purpose SET 用途 = '未提交' WHERE 用途 = '货款'"),
+                     QStringLiteral("UPDATE payee SET 备注 = lower(备注)")},
+                    "-journal", "未提交", kSeedPurposes},
+        // A committed change that is only in the log.
+        KilledWrite{"WriteAheadLog",
+                    {QStringLiteral("PRAGMA journal_mode = WAL"),
+                     QStringLiteral("INSERT INTO purpose (用途) VALUES ('只在日志里')")},
+                    "-wal", nullptr, kSeedPurposes + QStringList{QStringLiteral("只在日志里")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The database, its backups and a restored database belong to their owner
