@@ -138,6 +138,23 @@ QString loginUsersProblem(DbConnection& db)
     return {};
 }
 
+// Gives the finished copy `out`, which has no name in its folder yet, the
+// name `target`. A new file is linked under its name in one step. An
+// existing one is replaced by a rename; the copy is named after its pattern
+// only between that link and the rename, the one moment a kill can leave it.
+bool nameCopy(QTemporaryFile& out, const QString& target, QString* error)
+{
+    const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+    if (!replacing && !out.rename(target)) {
+        setError(error, out.errorString());
+        return false;
+    }
+    if (replacing && !DatabaseFiles::RenameReplacing(out.fileName(), target, error))
+        return false;
+    out.setAutoRemove(false); // the copy is the target now
+    return true;
+}
+
 } // namespace
 
 namespace DatabaseFiles {
@@ -170,10 +187,7 @@ bool CopyReplacing(const QString& source, const QString& target, QString* error)
     if (!CopyInto(source, out, error) || !SetReplacingMode(out, replaced, error))
         return false; // the temporary file goes with `out`
     out.close();
-    if (!RenameReplacing(out.fileName(), replaced, error))
-        return false;
-    out.setAutoRemove(false); // its name is gone with the rename
-    return true;
+    return nameCopy(out, replaced, error);
 }
 
 bool CopyInto(const QString& source, QFile& destination, QString* error)

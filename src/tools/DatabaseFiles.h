@@ -17,8 +17,9 @@ namespace DatabaseFiles {
 bool SameFile(const QString& a, const QString& b);
 
 // Copies `source` to `target` through a temporary file beside `target` that
-// replaces it by a rename; on failure `target` is as it was. A read-only
-// existing target is refused.
+// has no name in the folder until the copy is finished: it is then linked as
+// `target`, or replaces an existing `target` by a rename. On failure `target`
+// is as it was. A read-only existing target is refused.
 bool CopyReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A

@@ -559,6 +559,32 @@ INSTANTIATE_TEST_SUITE_P(
                       "the password of admin is not kept as this program keeps passwords"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The copy a backup writes has no name in the target's folder until it is
+// finished: a new backup file is linked under its own name in one step, and
+// an existing one is replaced through a name that lives only between that
+// link and the rename. A kill meanwhile leaves nothing else behind.
+TEST_F(BackupRestoreTest, TheBackupsCopyIsNamedOnlyAtItsLastStep)
+{
+    const QString target = outside(QStringLiteral("copy.mdb"));
+    FilesMade made(elsewhere.path());
+    dialogs.setNextAnswer(target);
+    BackupDatabase(nullptr);
+    EXPECT_EQ(made.names(), QStringList{QStringLiteral("copy.mdb")});
+    EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
+
+    addPurpose(QStringLiteral("第二次备份"));
+    FilesMade replaced(elsewhere.path());
+    dialogs.setNextAnswer(target);
+    BackupDatabase(nullptr);
+    const QStringList names = replaced.names();
+    ASSERT_EQ(names.size(), 2) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.at(0).startsWith(QStringLiteral("copy.mdb.backup-"))) << names.at(0).toStdString();
+    EXPECT_EQ(names.at(1), QStringLiteral("copy.mdb"));
+    EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
+    EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！")}));
+}
+
 // A backup that a writer was changing when it was killed: beside it lies
 // the engine's journal, or its log, and the file alone is not what opening
 // it in place shows (that rolls the journal back, or reads the log with the
