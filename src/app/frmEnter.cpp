@@ -106,8 +106,10 @@ std::optional<QString> frmEnter::matchingUser()
     bool checked = false;
     try {
         for (; !rs->eof(); rs->moveNext()) {
+            // A user without a name (only a file made elsewhere holds one)
+            // is nobody: an empty name box never logs in.
             const QString name = rs->text(QStringLiteral("用户名"));
-            if (!UserPasswords::SameUserName(name, typedName))
+            if (TrimBlanks(name).isEmpty() || !UserPasswords::SameUserName(name, typedName))
                 continue;
             const QString stored = rs->text(QStringLiteral("密码"));
             checked = checked || !stored.isEmpty();

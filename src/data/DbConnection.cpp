@@ -126,6 +126,16 @@ std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QS
     }
 }
 
+std::shared_ptr<DbConnection> DbConnection::openInMemory()
+{
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::shared_ptr<DbConnection> connection(new DbConnection(raw, QStringLiteral(":memory:")));
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(raw, QStringLiteral("无法建立内存数据库"));
+    return connection;
+}
+
 DbConnection::~DbConnection() { close(); }
 
 void DbConnection::SetTestKeyIterations(int iterations) { g_testKeyIterations.store(std::max(0, iterations)); }

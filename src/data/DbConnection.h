@@ -32,6 +32,10 @@ public:
     // Creates a new, empty encrypted file (the database tool and tests only);
     // throws DbError when a file of that name exists already.
     static std::shared_ptr<DbConnection> create(const QString& path, const QString& key);
+    // A new, empty database in memory, without a key and gone when closed:
+    // the program's own schema made there serves as the pattern a file is
+    // compared with. Throws DbError.
+    static std::shared_ptr<DbConnection> openInMemory();
     ~DbConnection();
 
     // For test programs only: the key derivation's iteration count for the

@@ -48,15 +48,22 @@ bool IsPasswordHash(const QString& text)
 {
     if (!Ready())
         return false;
+    // The version (libsodium writes 19 only), memory, passes and lanes as
+    // HashPassword writes them: a check of a text naming others would cost
+    // what the text says.
+    static const QByteArray ownLimits = QByteArrayLiteral("$argon2id$v=19$m=")
+        + QByteArray::number(qulonglong(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024)) + QByteArrayLiteral(",t=")
+        + QByteArray::number(qulonglong(crypto_pwhash_OPSLIMIT_INTERACTIVE)) + QByteArrayLiteral(",p=1$");
     const QByteArray stored = text.toLatin1();
-    if (stored.size() >= int(crypto_pwhash_STRBYTES) || !stored.startsWith("$argon2id$"))
+    if (stored.size() >= int(crypto_pwhash_STRBYTES) || !stored.startsWith(ownLimits))
         return false;
     char buffer[crypto_pwhash_STRBYTES] = {};
     std::memcpy(buffer, stored.constData(), size_t(stored.size()));
-    // Decodes the whole text (limits, salt and hash); -1 when it is no Argon2id hash.
+    // Decodes the whole text (limits, salt and hash): 0 when it is an Argon2id
+    // hash with the program's own limits.
     return crypto_pwhash_argon2id_str_needs_rehash(buffer, crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                                    crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        >= 0;
+        == 0;
 }
 
 quint64 PasswordVerificationCount() { return g_verifications.load(); }

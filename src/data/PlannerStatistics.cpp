@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace PlannerStatistics {
 
@@ -38,6 +39,29 @@ qint64 Number(DbConnection& db, const QString& sql)
     return db.query(sql).value(0).value(0).toLongLong();
 }
 
+// The figures come from the file (a restored one may hold any): sums and
+// differences stop at the ends of the range instead of wrapping round.
+constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+constexpr qint64 kLeast = std::numeric_limits<qint64>::min();
+
+qint64 Doubled(qint64 n)
+{
+    if (n > kMost / 2)
+        return kMost;
+    if (n < kLeast / 2)
+        return kLeast;
+    return 2 * n;
+}
+
+// The whole numbers from `low` to `high`, both counted (high >= low).
+qint64 Span(qint64 low, qint64 high)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(high, low, &difference) || difference == kMost)
+        return kMost;
+    return difference + 1;
+}
+
 // More rows than the table holds, at the price of two index lookups: rows
 // are numbered in order, and deleted ones leave gaps.
 qint64 RowsAtMost(DbConnection& db, const QString& table)
@@ -46,7 +70,7 @@ qint64 RowsAtMost(DbConnection& db, const QString& table)
     const qint64 last = Number(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(name));
     if (last == 0)
         return 0;
-    return last - Number(db, QStringLiteral("SELECT min(rowid) FROM %1").arg(name)) + 1;
+    return Span(Number(db, QStringLiteral("SELECT min(rowid) FROM %1").arg(name)), last);
 }
 
 } // namespace
@@ -56,7 +80,7 @@ void Refresh(DbConnection& db)
     for (const QString& table : Tables()) {
         try {
             const std::optional<qint64> taken = TableRows(db, table);
-            const qint64 wanted = taken ? std::max(2 * *taken, kLeastRows) : kLeastRows;
+            const qint64 wanted = taken ? std::max(Doubled(*taken), kLeastRows) : kLeastRows;
             // Counting is a pass over an index: only when the table may have
             // reached the rows that call for statistics.
             if (RowsAtMost(db, table) < wanted)

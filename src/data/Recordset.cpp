@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -320,7 +321,9 @@ void Recordset::readFromFile(int first, int end, const std::function<void(int, c
     const int width = int(columns_.size());
     for (int pageStart = first; pageStart < end; pageStart += kPageRows) {
         const int pageEnd = std::min(end, pageStart + kPageRows);
-        QVector<qint64> rowids; // by place in the page; -1 for a new row not yet written
+        // By place in the page; none for a new row not yet written. Any
+        // number is a rowid (a file made elsewhere may hold negative ones).
+        QVector<std::optional<qint64>> rowids;
         rowids.reserve(pageEnd - pageStart);
         qint64 low = std::numeric_limits<qint64>::max();
         qint64 high = std::numeric_limits<qint64>::min();
@@ -328,7 +331,7 @@ void Recordset::readFromFile(int first, int end, const std::function<void(int, c
         for (int p = pageStart; p < pageEnd; ++p) {
             const int index = rowIndex(p);
             if (adding_ && index == pos_) {
-                rowids.append(-1);
+                rowids.append(std::nullopt);
                 continue;
             }
             const qint64 rowid = rows_[index].rowid;
@@ -340,28 +343,31 @@ void Recordset::readFromFile(int first, int end, const std::function<void(int, c
         if (toRead == 0)
             continue;
         // Neighbouring rows are read as one stretch of the table (a place for
-        // each rowid of the stretch), scattered ones by their rowids.
-        const bool stretch = high - low < 2 * qint64(toRead);
+        // each rowid of the stretch), scattered ones by their rowids. Places
+        // are counted without sign: rowids at both ends of their range are as
+        // far apart as can be, never a negative distance.
+        const auto offset = [low](qint64 rowid) { return quint64(rowid) - quint64(low); };
+        const bool stretch = offset(high) < quint64(2 * toRead);
         QVector<int> placeInStretch;
         QHash<qint64, int> placeOf;
         QVariantList params;
         QString sql;
         if (stretch) {
-            placeInStretch.fill(-1, int(high - low + 1));
+            placeInStretch.fill(-1, int(offset(high) + 1));
             for (int place = 0; place < rowids.size(); ++place) {
-                if (rowids[place] >= 0)
-                    placeInStretch[int(rowids[place] - low)] = place;
+                if (rowids[place])
+                    placeInStretch[int(offset(*rowids[place]))] = place;
             }
             sql = rangeSql_;
             params = {low, high};
         } else {
             sql = pageSql_;
             for (int place = 0; place < rowids.size(); ++place) {
-                if (rowids[place] < 0)
+                if (!rowids[place])
                     continue;
-                placeOf.insert(rowids[place], place);
+                placeOf.insert(*rowids[place], place);
                 sql += params.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-                params.append(rowids[place]);
+                params.append(*rowids[place]);
             }
             sql += QLatin1Char(')');
         }
@@ -369,7 +375,7 @@ void Recordset::readFromFile(int first, int end, const std::function<void(int, c
         statement.bind(params);
         while (statement.step()) {
             const qint64 rowid = statement.int64(width);
-            const int place = stretch ? (rowid >= low && rowid <= high ? placeInStretch[int(rowid - low)] : -1)
+            const int place = stretch ? (rowid >= low && rowid <= high ? placeInStretch[int(offset(rowid))] : -1)
                                       : placeOf.value(rowid, -1);
             if (place >= 0)
                 take(pageStart - first + place, statement);

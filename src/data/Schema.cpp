@@ -3,6 +3,7 @@
 #include "data/DbConnection.h"
 #include "data/PasswordHash.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -196,6 +197,125 @@ QSet<QString> Folded(const QStringList& names)
     return out;
 }
 
+// A CREATE statement with its blanks evened out: every run of blanks is one
+// blank, and none is kept beside a bracket or a comma. Only the engine's own
+// blanks count (space, tab, line ends, form feed); any other character, an
+// ideographic space too, is part of a name or a word to the engine.
+QString EvenBlanks(const QString& sql)
+{
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\f');
+    };
+    const auto tight = [](QChar c) { return c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(','); };
+    QString out;
+    out.reserve(sql.size());
+    bool pendingBlank = false;
+    for (const QChar c : sql) {
+        if (blank(c)) {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank && !tight(c) && !tight(out.back()))
+            out += QLatin1Char(' ');
+        pendingBlank = false;
+        out += c;
+    }
+    return out;
+}
+
+// A table or index as the engine keeps it in sqlite_master.
+struct Definition {
+    QString table; // the table of an index, the table itself for a table (letter case folded)
+    QString sql;   // its CREATE statement, EvenBlanks
+};
+
+QString DefinitionKey(const QString& type, const QString& name)
+{
+    return type + QLatin1Char(':') + name.toCaseFolded();
+}
+
+// The tables and indexes of a database: type, name, table and CREATE statement.
+QList<QVariantList> StoredObjects(DbConnection& db)
+{
+    return db.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                   "WHERE type IN ('table', 'index') ORDER BY type DESC, name"));
+}
+
+// Every table and index this program makes, as the engine keeps them: the
+// schema made in memory, with the engine's own tables it brings along (the
+// counters of AUTOINCREMENT, the statistics of ANALYZE). A file of an earlier
+// version holds a part of them, with the same definitions.
+const QHash<QString, Definition>& ProgramDefinitions()
+{
+    static const QHash<QString, Definition> definitions = [] {
+        const auto db = DbConnection::openInMemory();
+        CreateSchema(*db);
+        db->execute(QStringLiteral("ANALYZE"));
+        QHash<QString, Definition> out;
+        for (const QVariantList& row : StoredObjects(*db))
+            out.insert(DefinitionKey(row.value(0).toString(), row.value(1).toString()),
+                       {row.value(2).toString().toCaseFolded(), EvenBlanks(row.value(3).toString())});
+        return out;
+    }();
+    return definitions;
+}
+
+// Why a table or index of the file that this program knows is not the one
+// it makes; tables of the file's own, and their indexes, are let be.
+QString DefinitionProblem(DbConnection& db)
+{
+    const QHash<QString, Definition>& program = ProgramDefinitions();
+    for (const QVariantList& row : StoredObjects(db)) {
+        const QString type = row.value(0).toString();
+        const QString name = row.value(1).toString();
+        const QString table = row.value(2).toString();
+        const auto known = program.constFind(DefinitionKey(type, name));
+        const QString sql = EvenBlanks(row.value(3).toString());
+        if (type == QStringLiteral("table")) {
+            if (known != program.constEnd() && known->sql != sql)
+                return QStringLiteral("table %1 is not defined as this program defines it").arg(name);
+        } else if (program.contains(DefinitionKey(QStringLiteral("table"), table))) {
+            if (known == program.constEnd() || known->table != table.toCaseFolded() || known->sql != sql)
+                return QStringLiteral("index %1 of table %2 is not made by this program").arg(name, table);
+        }
+    }
+    return {};
+}
+
+// The engine numbers the rows of an AUTOINCREMENT table beyond the largest
+// number the table ever held; at the end of the range every further row is
+// refused. A table this program counts must have room for far more rows
+// than any file holds.
+constexpr qint64 kLargestCounter = qint64(1) << 62;
+
+// True when the largest number of the table's rows and the number the
+// engine keeps for it (sqlite_sequence, when the file has it) are whole
+// numbers that leave that room.
+bool CounterFarFromTheEnd(DbConnection& db, const QString& table, bool sequences)
+{
+    const QVariant last = db.query(QStringLiteral("SELECT max(rowid) FROM %1").arg(QuoteIdentifier(table))).value(0).value(0);
+    if (!last.isNull() && last.toLongLong() > kLargestCounter)
+        return false;
+    if (!sequences)
+        return true;
+    const auto kept = db.query(QStringLiteral("SELECT count(*) FROM sqlite_sequence WHERE name = ? COLLATE NOCASE "
+                                              "AND NOT (typeof(seq) = 'integer' AND seq <= ?)"),
+                               {table, kLargestCounter});
+    return kept.value(0).value(0).toLongLong() == 0;
+}
+
+QString CounterProblem(DbConnection& db, const QSet<QString>& tables)
+{
+    const bool sequences = tables.contains(QStringLiteral("sqlite_sequence"));
+    for (const TableSchema& table : SchemaTables()) {
+        if (table.hasCounter() && tables.contains(table.name.toCaseFolded())
+            && !CounterFarFromTheEnd(db, table.name, sequences))
+            return QStringLiteral("the counter of table %1 is no number far from the end of its range").arg(table.name);
+    }
+    return {};
+}
+
 QSet<QString> StoredNames(DbConnection& db, const char* type)
 {
     QStringList names;
@@ -210,6 +330,14 @@ QSet<QString> StoredNames(DbConnection& db, const char* type)
 QString TableSchema::createSql() const
 {
     return QStringLiteral("CREATE TABLE %1 (\n    %2)").arg(name, columns.join(QStringLiteral(",\n    ")));
+}
+
+bool TableSchema::hasCounter() const
+{
+    for (const QString& c : columns)
+        if (c.endsWith(kCounter))
+            return true;
+    return false;
 }
 
 QStringList TableSchema::columnNames() const
@@ -294,17 +422,16 @@ QString SchemaProblem(DbConnection& db)
                 continue;
             return QStringLiteral("table %1 is missing").arg(table.name);
         }
-        QStringList stored;
-        // The table name is this program's own, never an operator's text.
-        for (const auto& row : db.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table.name)))
-            stored << row.value(1).toString();
-        const QSet<QString> present = Folded(stored);
-        for (const QString& column : table.columnNames()) {
-            if (!present.contains(column.toCaseFolded()))
-                return QStringLiteral("table %1 has no column %2").arg(table.name, column);
-        }
     }
-    return {};
+    // Each table and index this program knows is defined exactly as the
+    // program defines it: column names and types, the counter, the indexes,
+    // and no constraint that would refuse the program's writes (a CHECK, NOT
+    // NULL, UNIQUE), compare another way (a column's type) or leave the rows
+    // without the rowid the windows find them by (WITHOUT ROWID).
+    const QString definition = DefinitionProblem(db);
+    if (!definition.isEmpty())
+        return definition;
+    return CounterProblem(db, tables);
 }
 
 void SeedMasterData(DbConnection& db, const QString& adminPassword)

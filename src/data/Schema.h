@@ -17,6 +17,8 @@ struct TableSchema {
 
     QString createSql() const;
     QStringList columnNames() const;
+    // True when its rows are numbered by an AUTOINCREMENT key (序号, 编号).
+    bool hasCounter() const;
 };
 
 struct IndexSchema {
@@ -40,8 +42,12 @@ void CreateSchema(DbConnection& db);
 bool UpgradeSchema(DbConnection& db);
 // Why a database cannot serve this program, or an empty text when it can:
 // it holds only tables and indexes (no trigger, no view), every table it must
-// hold is there, every table present has every column this program uses.
-// Tables the upgrade adds may be missing; other tables are let be. Throws DbError.
+// hold is there, every table and index of this program's that it holds is
+// defined as this program defines it (blanks aside: a file of an earlier
+// version laid its statements out otherwise), and the counters of its
+// AUTOINCREMENT tables are far from the end of their range. Tables the
+// upgrade adds may be missing, and so may indexes (the upgrade adds them);
+// other tables and their indexes are let be. Throws DbError.
 QString SchemaProblem(DbConnection& db);
 
 // The administrator "admin" with the given password (stored as a hash), and a

@@ -28,9 +28,10 @@ bool PasswordMatches(const QString& typed, const QString& stored)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    // Any other text but a hash (only a file made outside this program holds
-    // one) matches nothing, at the price of a real check: its time must not
-    // tell that the name exists.
+    // Any other text but a hash with the program's limits (only a file made
+    // outside this program holds one) matches nothing, at the price of one
+    // check of the program's own cost: its time must not tell that the name
+    // exists, and limits read from the file set no cost.
     if (!IsPasswordHash(stored)) {
         SpendOneCheck(typed);
         return false;

@@ -13,8 +13,9 @@ bool SameUserName(const QString& a, const QString& b);
 // The text stored in userMin.密码 for a password already stripped of blanks.
 QString StoredPassword(const QString& password);
 // True when `typed` (already stripped of blanks) is the password held by
-// `stored`. A stored text that is neither empty nor an Argon2id hash matches
-// nothing and costs one check, as an unknown name does (SpendOneCheck).
+// `stored`. A stored text that is neither empty nor an Argon2id hash with the
+// program's own limits (IsPasswordHash) matches nothing and costs one check
+// of the program's own cost, as an unknown name does (SpendOneCheck).
 bool PasswordMatches(const QString& typed, const QString& stored);
 // Checks `typed` against a hash that no login accepts, at the price of a real
 // check, and ignores the outcome: a login for a name that does not exist

@@ -1,7 +1,9 @@
 #include "tools/DatabaseFiles.h"
 
 #include "data/DbConnection.h"
+#include "data/PasswordHash.h"
 #include "data/Schema.h"
+#include "data/VbText.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +93,68 @@ bool copyStream(QFile& in, QFileDevice& out, QString* error)
     }
 }
 
+// The engine's journals beside a database file: a rollback journal, or a
+// write-ahead log.
+const char* const kJournals[] = {"-journal", "-wal"};
+
+// True when the engine keeps a journal beside `path` (or beside the file a
+// link names): the file was left in the middle of a write, or is being
+// written now. Opened in place, the engine would roll the journal back into
+// the file or read the log with it; the file alone holds neither state.
+bool journalBeside(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& file : {path, target}) {
+        for (const char* journal : kJournals) {
+            struct stat st {};
+            if (!file.isEmpty() && ::lstat(QFile::encodeName(file + QLatin1String(journal)).constData(), &st) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Why the login users of a file are none this program writes: every user
+// has a name, and a password that is none or a hash the program makes
+// (IsPasswordHash: its own limits, so that no login costs more than the
+// program's own check), and there is at least one user.
+QString loginUsersProblem(DbConnection& db)
+{
+    const auto users = db.query(QStringLiteral("SELECT 用户名, 密码 FROM userMin"));
+    // A file this program made always holds the administrator, whom no
+    // window deletes: without any user nobody could log in again.
+    if (users.isEmpty())
+        return QStringLiteral("the file holds no login user");
+    for (const QVariantList& user : users) {
+        const QVariant name = user.value(0);
+        const QVariant password = user.value(1);
+        if (name.typeId() != QMetaType::QString || TrimBlanks(name.toString()).isEmpty())
+            return QStringLiteral("a login user has no name");
+        const bool text = password.typeId() == QMetaType::QString;
+        const bool none = password.isNull() || (text && password.toString().isEmpty());
+        if (!none && (!text || !IsPasswordHash(password.toString())))
+            return QStringLiteral("the password of %1 is not kept as this program keeps passwords").arg(name.toString());
+    }
+    return {};
+}
+
+// Gives the finished copy `out`, which has no name in its folder yet, the
+// name `target`. A new file is linked under its name in one step. An
+// existing one is replaced by a rename; the copy is named after its pattern
+// only between that link and the rename, the one moment a kill can leave it.
+bool nameCopy(QTemporaryFile& out, const QString& target, QString* error)
+{
+    const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+    if (!replacing && !out.rename(target)) {
+        setError(error, out.errorString());
+        return false;
+    }
+    if (replacing && !DatabaseFiles::RenameReplacing(out.fileName(), target, error))
+        return false;
+    out.setAutoRemove(false); // the copy is the target now
+    return true;
+}
+
 } // namespace
 
 namespace DatabaseFiles {
@@ -123,10 +187,7 @@ bool CopyReplacing(const QString& source, const QString& target, QString* error)
     if (!CopyInto(source, out, error) || !SetReplacingMode(out, replaced, error))
         return false; // the temporary file goes with `out`
     out.close();
-    if (!RenameReplacing(out.fileName(), replaced, error))
-        return false;
-    out.setAutoRemove(false); // its name is gone with the rename
-    return true;
+    return nameCopy(out, replaced, error);
 }
 
 bool CopyInto(const QString& source, QFile& destination, QString* error)
@@ -153,12 +214,16 @@ void RemoveLeftovers(const QString& databasePath)
     const QFileInfo database(databasePath);
     const QDir folder = database.absoluteDir();
     const QStringList entries = folder.entryList(QDir::Files | QDir::System | QDir::Hidden);
+    // A copy the engine had open (the incoming one while it was checked)
+    // may have its journal, log and shared memory beside it.
+    const QStringList companions = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
     for (const char* purpose : {kIncomingCopy, kPreviousCopy}) {
         // QTemporaryFile puts exactly six characters in place of the X's.
         const QString pattern = TemporaryPattern(database.fileName(), purpose);
         const QString prefix = pattern.chopped(6);
         for (const QString& name : entries) {
-            if (name.size() == pattern.size() && name.startsWith(prefix))
+            if (name.startsWith(prefix) && name.size() >= pattern.size()
+                && companions.contains(name.mid(pattern.size())))
                 QFile::remove(folder.filePath(name));
         }
     }
@@ -191,6 +256,10 @@ bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* err
     QFile in;
     if (!openRegularFile(path, in, error))
         return false;
+    if (journalBeside(path)) {
+        setError(error, QStringLiteral("%1 has a journal beside it: it was left in the middle of a write").arg(path));
+        return false;
+    }
     const qint64 size = in.size();
     // An encrypted file begins with random bytes; only a file the engine
     // wrote without a key begins with its plain header.
@@ -245,15 +314,11 @@ bool IsSystemDatabase(const QString& path, const QString& key, QString* error)
             setError(error, QStringLiteral("the database file is damaged"));
             return false;
         }
-        const QString problem = SchemaProblem(*db);
+        QString problem = SchemaProblem(*db);
+        if (problem.isEmpty())
+            problem = loginUsersProblem(*db);
         if (!problem.isEmpty()) {
             setError(error, problem);
-            return false;
-        }
-        // A file this program made always holds the administrator, whom no
-        // window deletes: without any user nobody could log in again.
-        if (db->query(QStringLiteral("SELECT count(*) FROM userMin")).value(0).value(0).toLongLong() == 0) {
-            setError(error, QStringLiteral("the file holds no login user"));
             return false;
         }
         db->close();

@@ -17,8 +17,9 @@ namespace DatabaseFiles {
 bool SameFile(const QString& a, const QString& b);
 
 // Copies `source` to `target` through a temporary file beside `target` that
-// replaces it by a rename; on failure `target` is as it was. A read-only
-// existing target is refused.
+// has no name in the folder until the copy is finished: it is then linked as
+// `target`, or replaces an existing `target` by a rename. On failure `target`
+// is as it was. A read-only existing target is refused.
 bool CopyReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A
@@ -36,8 +37,9 @@ inline constexpr const char* kPreviousCopy = "previous";
 QString TemporaryPattern(const QString& file, const char* purpose);
 
 // Removes the temporary copies (kIncomingCopy, kPreviousCopy) that an
-// interrupted restore left beside the database; the database and the
-// engine's own journals stay.
+// interrupted restore left beside the database, with the journal, log and
+// shared memory the engine kept beside a copy it had open; the database and
+// its own journals stay.
 void RemoveLeftovers(const QString& databasePath);
 
 // Gives the open `file` the mode it keeps once it replaces `replaced`: read
@@ -48,7 +50,9 @@ bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error
 bool RenameReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 // False when the regular file `path` cannot be an encrypted database of
-// this system of its size: a plain (unencrypted) database, a size that is no
+// this system of its size: a file with the engine's journal or log beside
+// it (left in the middle of a write: the file alone is not what opening it
+// in place would show), a plain (unencrypted) database, a size that is no
 // whole number of pages, a first page that does not open with `key`, or a
 // database that holds fewer or more pages than the file. Looks at the file
 // where it lies and never writes it; it reads only the first page and the
@@ -57,9 +61,11 @@ bool RenameReplacing(const QString& source, const QString& target, QString* erro
 bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 // True when `path` opens with `key`, passes SQLite's full integrity check
-// (indexes compared with their tables), holds the tables and columns this
-// program uses and nothing but tables and indexes (SchemaProblem: the tables
-// the upgrade adds may be missing), and holds at least one login user.
+// (indexes compared with their tables), holds the tables and indexes this
+// program makes, defined as it defines them, and nothing but tables and
+// indexes (SchemaProblem: the tables the upgrade adds may be missing, other
+// tables are let be), and holds at least one login user, every user with a
+// name and a password that is none or a hash with the program's own limits.
 bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles

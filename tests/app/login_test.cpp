@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 namespace {
 
@@ -116,6 +117,23 @@ TEST_F(LoginTest, EveryFailedLoginCostsOnePasswordCheck)
     ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)", {"plain", "6179"});
     ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)",
                                         {"broken", "$argon2id$v=19$m=65536,t=2,p=1$garbage"});
+    // A hash naming a hundred times the passes: the cost of its check would
+    // come from the file. It is no hash to the login; the one check is of
+    // the program's own cost (only such hashes are ever checked and counted).
+    ModulePubvar::DbConnection->execute(
+        "insert into userMin(用户名, 密码) values(?, ?)",
+        {"slow", UserPasswords::StoredPassword("slow").replace(QStringLiteral(",t=2,"), QStringLiteral(",t=200,"))});
+    // A true hash of its password, made with far lower limits than the
+    // program's: the password typed right still does not log in.
+    char cheap[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(cheap, "cheap", 5, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(?, ?)",
+                                        {"cheap", QString::fromLatin1(cheap)});
+    // Users without a name: nobody logs in as them, with or without a password.
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values(NULL, NULL)");
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values('', '')");
+    ModulePubvar::DbConnection->execute("insert into userMin(用户名, 密码) values('  ', ?)",
+                                        {UserPasswords::StoredPassword("x")});
     const struct {
         const char* name;
         const char* password;
@@ -125,6 +143,11 @@ TEST_F(LoginTest, EveryFailedLoginCostsOnePasswordCheck)
         {"clerk", "x"},      // a user without password, a password typed
         {"plain", "6179"},   // a clear text stored: never a match, and checked like an unknown name
         {"broken", "x"},     // a text that only begins like a hash
+        {"slow", "slow"},    // hashes with other limits than the program's
+        {"cheap", "cheap"},
+        {"", ""},            // an empty name box: no user without a name matches
+        {"  ", ""},
+        {"", "x"},
     };
     for (const auto& a : attempts) {
         SCOPED_TRACE(std::string(a.name) + "/" + a.password);

@@ -41,15 +41,22 @@ TEST(PasswordHash, EmptyOrMalformedHashNeverMatches)
     }
 }
 
-// Only a text that decodes as an Argon2id hash is one; a text that merely
-// begins like one runs no verification and is not counted as one.
-TEST(PasswordHash, OnlyADecodableArgon2idHashIsAHash)
+// Only a text that decodes as an Argon2id hash with the limits the program
+// hashes with is one; a text that merely begins like one, or names other
+// limits (a check would cost what the text says), runs no verification and
+// is not counted as one.
+TEST(PasswordHash, OnlyADecodableArgon2idHashWithTheProgramsLimitsIsAHash)
 {
     const QString valid = HashPassword(QStringLiteral("x"));
+    const auto limits = [&valid](const char* own, const char* other) {
+        return QString(valid).replace(QString::fromLatin1(own), QString::fromLatin1(other));
+    };
     for (const QString& text : {QString(), QStringLiteral("6179"), QStringLiteral("$argon2id$"),
                                 QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$garbage"),
                                 QString(valid).replace(QStringLiteral("$argon2id$"), QStringLiteral("$argon2i$")),
-                                valid + QString(200, QLatin1Char('A'))}) {
+                                valid + QString(200, QLatin1Char('A')), limits(",t=2,", ",t=200,"),
+                                limits(",t=2,", ",t=1,"), limits("m=65536,", "m=1048576,"), limits("m=65536,", "m=8,"),
+                                limits(",p=1$", ",p=4$"), limits("$v=19$", "$v=16$")}) {
         EXPECT_FALSE(IsPasswordHash(text)) << text.toStdString();
         const quint64 before = PasswordVerificationCount();
         EXPECT_FALSE(VerifyPassword(QStringLiteral("x"), text));

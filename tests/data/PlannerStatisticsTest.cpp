@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 using PlannerStatistics::kLeastRows;
@@ -65,6 +68,43 @@ TEST(PlannerStatistics, TheProgramsOpenTakesThem)
     EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), std::nullopt);
     auto db = OpenDatabaseConnection();
     EXPECT_EQ(PlannerStatistics::TableRows(*db, QStringLiteral("checkinfo")), kLeastRows + 5);
+}
+
+// Figures a restored file may hold at the ends of the number range: the
+// rows the statistics were taken at, and the first and last record numbers.
+// Nothing wraps round (the sanitizer build stops at any overflow); the
+// statistics stay as they are, the file is not written.
+TEST(PlannerStatistics, FiguresAtTheEndsOfTheRangeDoNotOverflow)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> sql;
+        std::optional<qint64> taken;
+    } files[] = {
+        {"rows taken at the largest number",
+         {"ANALYZE", "DELETE FROM sqlite_stat1",
+          "INSERT INTO sqlite_stat1 VALUES ('checkinfo', 'checkinfo_date', '9223372036854775807 1')"},
+         std::numeric_limits<qint64>::max()},
+        {"rows taken at the smallest number",
+         {"ANALYZE", "DELETE FROM sqlite_stat1",
+          "INSERT INTO sqlite_stat1 VALUES ('checkinfo', 'checkinfo_date', '-9223372036854775808 1')"},
+         std::numeric_limits<qint64>::min()},
+        {"record numbers at both ends",
+         {"INSERT INTO checkinfo (序号, 日期) VALUES (-9223372036854775808, '20240101')",
+          "INSERT INTO checkinfo (序号, 日期) VALUES (9223372036854775807, '20240102')"},
+         std::nullopt},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        TempProgramDir home;
+        for (const char* sql : file.sql)
+            home.db().execute(QString::fromUtf8(sql));
+        PlannerStatistics::Refresh(home.db());
+        EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), file.taken);
+        // The program's own open of the file, as at every start.
+        auto db = OpenDatabaseConnection();
+        EXPECT_EQ(PlannerStatistics::TableRows(*db, QStringLiteral("checkinfo")), file.taken);
+    }
 }
 
 } // namespace

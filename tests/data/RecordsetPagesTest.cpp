@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Counts the statements the engine runs on a connection while it lives.
@@ -232,6 +234,33 @@ TEST_F(RecordsetPagesTest, AKeptColumnTheTableLacksIsRefusedAtOpen)
 {
     EXPECT_THROW(open(QStringLiteral("select * from payee"), {}, {QStringLiteral("金额")}), DbError);
     EXPECT_EQ(sqlite3_next_stmt(home.db().handle(), nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A file made elsewhere may number its rows anywhere in the range, negative
+// numbers and both ends included: each row is read as field() reads it,
+// both as a scattered page and as a stretch, and no distance wraps round.
+TEST_F(RecordsetPagesTest, RowsNumberedAnywhereInTheRangeAreRead)
+{
+    const QList<QList<qint64>> files = {
+        {std::numeric_limits<qint64>::min(), -1, 0, 5, std::numeric_limits<qint64>::max()},
+        {-3, -2, -1, 0, 1},
+    };
+    for (const QList<qint64>& rowids : files) {
+        home.db().execute(QStringLiteral("DELETE FROM purpose"));
+        for (qint64 rowid : rowids)
+            home.db().execute(QStringLiteral("INSERT INTO purpose (编号, 用途) VALUES (?, ?)"),
+                              {rowid, QStringLiteral("用途%1").arg(rowid)});
+        auto rs = open(QStringLiteral("select 编号, 用途 from purpose"));
+        QList<QVariantList> expected;
+        for (qint64 rowid : rowids)
+            expected << QVariantList{rowid, QStringLiteral("用途%1").arg(rowid)};
+        EXPECT_EQ(walk(*rs), expected);
+        EXPECT_EQ(rs->readRows(0, int(rowids.size())), expected);
+    }
 }
 
 } // namespace

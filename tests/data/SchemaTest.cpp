@@ -2,6 +2,8 @@
 #include "data/ModulePubvar.h"
 #include "data/PasswordHash.h"
 #include "data/Recordset.h"
+#include "data/Schema.h"
+#include "support/FirstVersionDatabase.h"
 #include "support/TempProgramDir.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +185,60 @@ TEST_F(SchemaTest, BillFormKeysCompareWithoutLetterCaseAndNumbersKeepTheirDecima
     EXPECT_EQ(home.db().query(QStringLiteral("SELECT 起始编号 FROM Reckoning"))[0][0].toString(), QStringLiteral("00000123"));
     EXPECT_EQ(home.db().query(QStringLiteral("SELECT 人民币小写间距 FROM TelCredence"))[0][0].toDouble(), 5.16);
     EXPECT_EQ(home.db().query(QStringLiteral("SELECT 证件号码间距 FROM CheckBook"))[0][0].toDouble(), 4.03);
+}
+
+} // namespace
+
+namespace {
+
+// A file of the first version laid its statements out otherwise (other
+// indents, no indexes, fewer tables): its definitions are this program's
+// all the same, before the upgrade and after it.
+TEST(SchemaDefinitions, AFileOfTheFirstVersionIsThisProgramsOwn)
+{
+    TempProgramDir home;
+    const QString path = home.path() + QStringLiteral("/first.mdb");
+    const QString key = QString::fromLatin1(TempProgramDir::kDefaultKey);
+    MakeFirstVersionDatabase(path);
+    EXPECT_EQ(SchemaProblem(*DbConnection::open(path, key)), QString());
+    const auto upgraded = OpenDatabaseConnection(path, key);
+    EXPECT_EQ(SchemaProblem(*upgraded), QString());
+    EXPECT_EQ(upgraded->query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).value(0).value(0),
+              QVariant(qint64(SchemaIndexes().size())));
+}
+
+// Only the engine's own blanks are evened out when definitions are
+// compared: a definition laid out with other blanks is the same, one with an
+// ideographic space (to the engine part of a column's name) or another word
+// is another.
+TEST(SchemaDefinitions, OnlyTheEnginesBlanksAreLaidOutFreely)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        bool same;
+    } cases[] = {
+        {"备注 TEXT,", "备注\tTEXT ,\r\n", true},
+        {"CREATE TABLE checkinfo (", "CREATE  TABLE checkinfo(\f", true},
+        {"金额 REAL", "金额　REAL", false},
+        {"金额 REAL", "金额 REAL ", true},
+        {"序号 INTEGER PRIMARY KEY AUTOINCREMENT", "序号 INTEGER PRIMARY  KEY AUTOINCREMENT", true},
+        {"存根收款人 TEXT", "存根 收款人 TEXT", false}, // the column 存根 of the type 收款人 TEXT
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        TempProgramDir home;
+        home.db().execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        home.db().execute(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ?, ?) WHERE name = 'checkinfo'"),
+                          {QString::fromUtf8(c.from), QString::fromUtf8(c.to)});
+        QString problem;
+        try {
+            problem = SchemaProblem(*DbConnection::open(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey)));
+        } catch (const DbError& e) {
+            problem = e.description(); // a text the engine cannot read at all
+        }
+        EXPECT_EQ(problem.isEmpty(), c.same) << problem.toStdString();
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Backup and restore of the database file through the scripted file dialog.
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/PasswordHash.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "support/KilledWriter.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
 #include "tools/DatabaseFileDialog.h"
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <list>
 #include <vector>
 
 namespace {
@@ -354,8 +357,10 @@ TEST_P(RefusedRestoreTest, ShowsNoRestoreAndKeepsTheDatabase)
     if (GetParam().when == Refused::BeforeAnyCopy) {
         EXPECT_TRUE(copies.isEmpty()) << copies.join(QLatin1Char(' ')).toStdString();
     } else {
-        ASSERT_EQ(copies.size(), 1);
-        EXPECT_TRUE(copies.constFirst().startsWith(QStringLiteral("ri2006.mdb.restore-"))) << copies.constFirst().toStdString();
+        // The copy, and whatever the engine kept beside it while it looked.
+        ASSERT_FALSE(copies.isEmpty());
+        for (const QString& copy : copies)
+            EXPECT_TRUE(copy.startsWith(QStringLiteral("ri2006.mdb.restore-"))) << copy.toStdString();
     }
 }
 
@@ -391,15 +396,34 @@ TEST_F(BackupRestoreTest, RestoreFromALinkToTheDatabaseIsTheDatabaseItself)
 }
 
 // A backup changed after it was made: the bill-form tables an earlier
-// version lacked may be missing (the upgrade adds them at the reopen), other
-// tables may be added; anything else this program uses must be there, column
-// by column, it holds nothing but tables and indexes, its indexes match their
-// tables, and somebody can log in.
+// version lacked may be missing, and so may indexes (the upgrade adds them at
+// the reopen), other tables may be added; every table and index of this
+// program's is defined as the program defines it (a constraint, a type, the
+// counter or the rowid changed makes later prints, queries or deletions
+// fail), its counters are far from the end of their range, it holds nothing
+// but tables and indexes, its indexes match their tables, and its users are
+// ones this program writes: each with a name, a password that is none or a
+// hash with the program's own limits, and at least one of them. The
+// definitions are changed through the schema text where the table's rows
+// stay as they are, so that the definition is the one thing changed. The
+// accepted files are used after the restore in tests/app/RestoredBackupTest.
 struct AlteredBackup {
     const char* name;
     std::vector<const char*> changes; // SQL run on the backup
     const char* refusal;              // part of IsSystemDatabase's reason; nullptr: restored
 };
+
+// The statements that change one table's definition in the schema text, the
+// rows kept as they are (the engine reads the text anew at the next open).
+std::vector<const char*> SchemaTextChanged(const char* table, const char* from, const char* to)
+{
+    static std::list<QByteArray> texts; // the statements live as long as the table of cases
+    texts.push_back(QStringLiteral("update sqlite_master set sql = replace(sql, '%1', '%2') where name = '%3'")
+                        .arg(QString::fromUtf8(from), QString::fromUtf8(to).replace(QLatin1Char('\''), QStringLiteral("''")),
+                             QString::fromUtf8(table))
+                        .toUtf8());
+    return {"PRAGMA writable_schema = ON", texts.back().constData()};
+}
 
 class AlteredBackupTest : public BackupRestoreTest, public ::testing::WithParamInterface<AlteredBackup> {};
 
@@ -446,15 +470,18 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr},
         AlteredBackup{"WithoutIndexes", {"drop index checkinfo_date", "drop index checkinfo_bank_date"}, nullptr},
         AlteredBackup{"WithAnExtraTable", {"create table extra (x TEXT)"}, nullptr},
+        AlteredBackup{"WithAnExtraTableAndItsIndex", {"create table extra (x TEXT)", "create index extra_x on extra (x)"},
+                      nullptr},
+        AlteredBackup{"WithoutTemplates", {"delete from checkformat"}, nullptr},
         AlteredBackup{"UsersWithoutNames",
                       {"create table u2 (编号 INTEGER, 密码 TEXT)", "drop table userMin",
                        "alter table u2 rename to userMin"},
-                      "table userMin has no column 用户名"},
+                      "table userMin is not defined as this program defines it"},
         AlteredBackup{"WithoutPayees", {"drop table payee"}, "table payee is missing"},
         AlteredBackup{"WithoutChequeTemplates", {"drop table checkformat"}, "table checkformat is missing"},
         AlteredBackup{"DepositSlipLogWithoutAmount",
                       {"drop table ReckoningInfo", "create table ReckoningInfo (序号 INTEGER PRIMARY KEY, 开户银行 TEXT)"},
-                      "table ReckoningInfo has no column"},
+                      "table ReckoningInfo is not defined as this program defines it"},
         // The number index of a logged cheque now claims to hold its date: a
         // look-up by date through it misses the row.
         AlteredBackup{"IndexNotMatchingItsTable",
@@ -469,7 +496,177 @@ INSTANTIATE_TEST_SUITE_P(
                       "trigger wipe is not made by this program"},
         AlteredBackup{"View", {"create view recent as select * from checkinfo"},
                       "view recent is not made by this program"},
-        AlteredBackup{"WithoutUsers", {"delete from userMin"}, "no login user"}),
+        AlteredBackup{"WithoutUsers", {"delete from userMin"}, "no login user"},
+        // Every later cheque print would say its record was not saved.
+        AlteredBackup{"RemarkCheckedAgainstEverything", SchemaTextChanged("checkinfo", "备注 TEXT", "备注 TEXT CHECK(0)"),
+                      "table checkinfo is not defined"},
+        AlteredBackup{"RemarkNotNull", SchemaTextChanged("checkinfo", "备注 TEXT", "备注 TEXT NOT NULL"),
+                      "table checkinfo is not defined"},
+        AlteredBackup{"RemarkWithADefault", SchemaTextChanged("checkinfo", "备注 TEXT", "备注 TEXT DEFAULT '无'"),
+                      "table checkinfo is not defined"},
+        AlteredBackup{"OneChequePerOperator", {"create unique index u on checkinfo (操作员)"},
+                      "index u of table checkinfo is not made by this program"},
+        AlteredBackup{"IndexOfTheProgramsNameOnOtherColumns",
+                      {"drop index checkinfo_date", "create index checkinfo_date on checkinfo (号码)"},
+                      "index checkinfo_date of table checkinfo is not made by this program"},
+        AlteredBackup{"CounterAtTheEndOfItsRange",
+                      {"delete from sqlite_sequence where name = 'checkinfo'",
+                       "insert into sqlite_sequence (name, seq) values ('checkinfo', 9223372036854775807)"},
+                      "the counter of table checkinfo is no number far from the end of its range"},
+        AlteredBackup{"CounterAsText",
+                      {"delete from sqlite_sequence where name = 'userMin'",
+                       "insert into sqlite_sequence (name, seq) values ('userMin', '1')"},
+                      "the counter of table userMin is no number far from the end of its range"},
+        AlteredBackup{"RecordNumberNearTheEnd",
+                      {"insert into checkinfo (序号, 日期) values (9223372036854775000, '20240305')",
+                       "update sqlite_sequence set seq = 1 where name = 'checkinfo'"},
+                      "the counter of table checkinfo is no number far from the end of its range"},
+        // The amount range 1000 to 2000 would find a record of 12.50 (texts compared).
+        AlteredBackup{"AmountAsText", SchemaTextChanged("checkinfo", "金额 REAL", "金额 TEXT"),
+                      "table checkinfo is not defined"},
+        // Every record's number would be Null: none could be deleted.
+        AlteredBackup{"RecordNumberWithoutCounter",
+                      SchemaTextChanged("checkinfo", "序号 INTEGER PRIMARY KEY AUTOINCREMENT", "序号 INTEGER"),
+                      "table checkinfo is not defined"},
+        // User names found with their letter case.
+        AlteredBackup{"UserNamesWithLetterCase", SchemaTextChanged("userMin", "用户名 TEXT COLLATE NOCASE", "用户名 TEXT"),
+                      "table userMin is not defined"},
+        // Every query would fail: the rows have no rowid.
+        AlteredBackup{"ChequeLogWithoutRowid",
+                      {"create table c2 (号码 TEXT, 出票人帐号 TEXT, 附加信息 TEXT, 开户银行 TEXT, 支票类型 TEXT, "
+                       "日期 TEXT, 票面收款人 TEXT, 存根收款人 TEXT, 金额 REAL, 用途 TEXT, 操作员 TEXT, 备注 TEXT, "
+                       "序号 INTEGER PRIMARY KEY) without rowid",
+                       "drop table checkinfo", "alter table c2 rename to checkinfo"},
+                      "table checkinfo is not defined"},
+        // Nobody could log in, and restore is reached only after a login.
+        AlteredBackup{"PasswordInClearText", {"update userMin set 密码 = '6179'"},
+                      "the password of admin is not kept as this program keeps passwords"},
+        AlteredBackup{"PasswordAsBytes", {"update userMin set 密码 = x'36313739'"},
+                      "the password of admin is not kept as this program keeps passwords"},
+        // An empty name with an empty password would log in as the operator ''.
+        AlteredBackup{"UserWithoutNameOrPassword", {"update userMin set 用户名 = NULL, 密码 = NULL"},
+                      "a login user has no name"},
+        AlteredBackup{"AnotherUserWithAnEmptyName", {"insert into userMin (用户名, 密码) values ('', '')"},
+                      "a login user has no name"},
+        AlteredBackup{"AnotherUserWithBlanksForAName", {"insert into userMin (用户名, 密码) values ('  ', NULL)"},
+                      "a login user has no name"},
+        // Each login as admin would take seconds: the cost is read from the hash.
+        AlteredBackup{"HashWithMorePasses", {"update userMin set 密码 = replace(密码, ',t=2,', ',t=200,')"},
+                      "the password of admin is not kept as this program keeps passwords"},
+        AlteredBackup{"HashWithMoreMemory", {"update userMin set 密码 = replace(密码, 'm=65536,', 'm=1048576,')"},
+                      "the password of admin is not kept as this program keeps passwords"},
+        AlteredBackup{"HashWithMoreLanes", {"update userMin set 密码 = replace(密码, ',p=1$', ',p=4$')"},
+                      "the password of admin is not kept as this program keeps passwords"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The copy a backup writes has no name in the target's folder until it is
+// finished: a new backup file is linked under its own name in one step, and
+// an existing one is replaced through a name that lives only between that
+// link and the rename. A kill meanwhile leaves nothing else behind.
+TEST_F(BackupRestoreTest, TheBackupsCopyIsNamedOnlyAtItsLastStep)
+{
+    const QString target = outside(QStringLiteral("copy.mdb"));
+    FilesMade made(elsewhere.path());
+    dialogs.setNextAnswer(target);
+    BackupDatabase(nullptr);
+    EXPECT_EQ(made.names(), QStringList{QStringLiteral("copy.mdb")});
+    EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
+
+    addPurpose(QStringLiteral("第二次备份"));
+    FilesMade replaced(elsewhere.path());
+    dialogs.setNextAnswer(target);
+    BackupDatabase(nullptr);
+    const QStringList names = replaced.names();
+    ASSERT_EQ(names.size(), 2) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.at(0).startsWith(QStringLiteral("copy.mdb.backup-"))) << names.at(0).toStdString();
+    EXPECT_EQ(names.at(1), QStringLiteral("copy.mdb"));
+    EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
+    EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！")}));
+}
+
+// A backup that a writer was changing when it was killed: beside it lies
+// the engine's journal, or its log, and the file alone is not what opening
+// it in place shows (that rolls the journal back, or reads the log with the
+// file). It is refused before anything is copied, whatever the journal
+// mode of the database in use, and the chosen file and its journal stay as
+// they were. Once the file has been opened in place by the engine (the
+// journal settled), it restores as that opening showed it.
+struct KilledWrite {
+    const char* name;
+    QStringList statements; // run by the writer, which is killed after the last one
+    const char* journal;    // what the kill leaves beside the file
+    const char* uncommitted; // the first purpose as the file alone holds it; nullptr: as committed
+    QStringList purposesInPlace; // the purposes once the file was opened in place
+};
+
+class KilledWriteTest : public BackupRestoreTest, public ::testing::WithParamInterface<KilledWrite> {};
+
+TEST_P(KilledWriteTest, BackupLeftInTheMiddleOfAWriteIsRefused)
+{
+    const QString hot = outside(QStringLiteral("hot.mdb"));
+    dialogs.setNextAnswer(hot);
+    BackupDatabase(nullptr);
+    ASSERT_TRUE(RunAndKillWriter(hot, kKey, GetParam().statements));
+    const QString journal = hot + QString::fromLatin1(GetParam().journal);
+    ASSERT_TRUE(QFile::exists(journal));
+    if (GetParam().uncommitted) {
+        // The uncommitted change is in the file itself: the journal alone can undo it.
+        const auto alone = DbConnection::openUnchanged(hot, kKey);
+        EXPECT_EQ(alone->query(QStringLiteral("select 用途 from purpose order by 编号")).value(0).value(0).toString(),
+                  QString::fromUtf8(GetParam().uncommitted));
+    }
+    const QByteArray hotBytes = fileBytes(hot);
+    const QByteArray journalBytes = fileBytes(journal);
+    addPurpose(QStringLiteral("必须保留"));
+    const QByteArray live = fileBytes(program.databasePath());
+    const QStringList content = purposes();
+    program.boxes.clear();
+
+    FilesMade made(libFolder());
+    dialogs.setNextAnswer(hot);
+    RestoreDatabase(nullptr);
+    expectRefusedAndKept(live, content);
+    EXPECT_TRUE(made.names().isEmpty()) << made.names().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(fileBytes(hot), hotBytes);
+    EXPECT_EQ(fileBytes(journal), journalBytes);
+
+    // Opened in place, the engine settles the journal; then the file is whole.
+    DbConnection::open(hot, kKey)->query(QStringLiteral("select count(*) from userMin"));
+    ASSERT_FALSE(QFile::exists(journal));
+    program.boxes.clear();
+    dialogs.setNextAnswer(hot);
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_EQ(purposes(), GetParam().purposesInPlace);
+    const QString admin =
+        ModulePubvar::DbConnection->query(QStringLiteral("select 密码 from userMin where 用户名 = 'admin'")).value(0).value(0).toString();
+    EXPECT_TRUE(VerifyPassword(QString::fromLatin1(TempProgramDir::kAdminPassword), admin));
+}
+
+const QStringList kSeedPurposes = {QStringLiteral("货款"), QStringLiteral("工资"), QStringLiteral("差旅费"),
+                                   QStringLiteral("办公费")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, KilledWriteTest,
+    ::testing::Values(
+        // A purpose changed and not committed, the change spilled into the
+        // file by a cache too small for the transaction. The transaction
+        // changes rows in place only, so the file alone is a sound database
+        // that every other check would take.
+        KilledWrite{"RollbackJournal",
+                    {QStringLiteral("PRAGMA journal_mode = DELETE"),
+                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                    "INSERT INTO payee (备注) SELECT hex(randomblob(300)) FROM n"),
+                     QStringLiteral("PRAGMA cache_size = 10"), QStringLiteral("BEGIN"),
+                     QStringLiteral("UPDATE purpose SET 用途 = '未提交' WHERE 用途 = '货款'"),
+                     QStringLiteral("UPDATE payee SET 备注 = lower(备注)")},
+                    "-journal", "未提交", kSeedPurposes},
+        // A committed change that is only in the log.
+        KilledWrite{"WriteAheadLog",
+                    {QStringLiteral("PRAGMA journal_mode = WAL"),
+                     QStringLiteral("INSERT INTO purpose (用途) VALUES ('只在日志里')")},
+                    "-wal", nullptr, kSeedPurposes + QStringList{QStringLiteral("只在日志里")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The database, its backups and a restored database belong to their owner

@@ -1,4 +1,7 @@
 // The file steps of backup and restore, and the remembered dialog name.
+#include "data/DbConnection.h"
+#include "support/KilledWriter.h"
+#include "support/TempProgramDir.h"
 #include "tools/DatabaseFileDialog.h"
 #include "tools/DatabaseFiles.h"
 #include "tools/FileDialogService.h"
@@ -86,10 +89,15 @@ TEST(DatabaseFiles, CopyReplacingReadsOnlyARegularFile)
 TEST(DatabaseFiles, RemoveLeftoversTakesOnlyTheRestoresTemporaryCopies)
 {
     QTemporaryDir dir;
-    const QStringList leftovers = {QStringLiteral("ri2006.mdb.restore-Ab3dEf"), QStringLiteral("ri2006.mdb.previous-x1y2z3")};
+    const QStringList leftovers = {QStringLiteral("ri2006.mdb.restore-Ab3dEf"), QStringLiteral("ri2006.mdb.previous-x1y2z3"),
+                                   QStringLiteral("ri2006.mdb.restore-Ab3dEf-wal"), QStringLiteral("ri2006.mdb.restore-Ab3dEf-shm"),
+                                   QStringLiteral("ri2006.mdb.restore-Zz9Yy8-journal")};
     const QStringList kept = {QStringLiteral("ri2006.mdb"), QStringLiteral("ri2006.mdb-journal"),
+                              QStringLiteral("ri2006.mdb-wal"), QStringLiteral("ri2006.mdb-shm"),
                               QStringLiteral("settings.ini"), QStringLiteral("ri2006.mdb.restore-toolong"),
-                              QStringLiteral("other.mdb.restore-Ab3dEf"), QStringLiteral("ri2006.mdb.restore")};
+                              QStringLiteral("ri2006.mdb.restore-toolong-wal"), QStringLiteral("ri2006.mdb.restore-Ab3dEf-old"),
+                              QStringLiteral("other.mdb.restore-Ab3dEf"), QStringLiteral("other.mdb.restore-Ab3dEf-wal"),
+                              QStringLiteral("ri2006.mdb.restore")};
     for (const QString& name : leftovers + kept)
         writeBytes(dir.filePath(name), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ri2006.mdb.restore-folder")));
@@ -116,6 +124,32 @@ TEST(DatabaseFiles, ATemporaryCopyOfARestoreIsALeftoverForTheNextStart)
         copy.setAutoRemove(false);               // as after a kill
     }
     ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    DatabaseFiles::RemoveLeftovers(database);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
+}
+
+// A kill while the restore's copy of a backup in write-ahead-log mode is
+// being checked: the engine's log and shared memory stay beside the copy,
+// and go with it at the next start.
+TEST(DatabaseFiles, TheEnginesFilesBesideACopyKilledWhileCheckedAreLeftoversToo)
+{
+    QTemporaryDir dir;
+    const QString key = QString::fromLatin1(TempProgramDir::kDefaultKey);
+    const QString database = dir.filePath(QStringLiteral("ri2006.mdb"));
+    MakeTestDatabase(database);
+    DbConnection::open(database, key)->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
+
+    QTemporaryFile copy(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kIncomingCopy));
+    ASSERT_TRUE(copy.open());
+    ASSERT_TRUE(DatabaseFiles::CopyInto(database, copy));
+    copy.close();
+    const QString checked = copy.fileName();
+    copy.setAutoRemove(false); // as after a kill
+    ASSERT_TRUE(RunAndKillWriter(checked, key, {QStringLiteral("PRAGMA integrity_check")}));
+    ASSERT_TRUE(QFile::exists(checked + QStringLiteral("-wal")));
+    ASSERT_TRUE(QFile::exists(checked + QStringLiteral("-shm")));
+
     DatabaseFiles::RemoveLeftovers(database);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
 }
