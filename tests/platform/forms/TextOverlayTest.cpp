@@ -111,6 +111,33 @@ TEST_F(TextOverlayTest, WhatLiesBeyondABoxIsDrawnAsTheBoxWouldDrawIt)
     }
 }
 
+// Typing on at the end of a line longer than its box scrolls nothing: the
+// box still shows the line from its first character, as a box wide enough
+// for the whole line shows it.
+TEST_F(TextOverlayTest, TypingAtTheEndOfALongLineKeepsItsStartInTheBox)
+{
+    picture.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picture));
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine);
+        auto* box = new VbTextBox(&picture, multiLine);
+        box->setTwipsGeometry(150, 1500, 1500, 300);
+        box->setTextOverflows(true);
+        overlay->addControl(box);
+        box->show();
+        box->setText(QStringLiteral("中国农业银行股份有限公司深圳市前海"));
+        box->setFocusToBox();
+        QTest::keyClick(box->editWidget(), Qt::Key_End, multiLine ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClicks(box->editWidget(), QStringLiteral("ABC"));
+        const QRect own = box->geometry();
+        const QImage typed = shown(own);
+        picture.setFocus();
+        box->setTwipsGeometry(150, 1500, 7500, 300);
+        EXPECT_EQ(shown(own), typed);
+        delete box;
+    }
+}
+
 TEST_F(TextOverlayTest, ALineLongerThanTheBoxIsNotBroken)
 {
     const QRect own = name->geometry();
