@@ -86,6 +86,14 @@ VbTextBox::VbTextBox(QWidget* parent, bool multiLine) : QWidget(parent), VbContr
     placeEditor();
 }
 
+// The editor outlives the box's own part (QWidget deletes it): what it
+// raises then (losing the focus moves its cursor) must not reach the box.
+VbTextBox::~VbTextBox()
+{
+    editWidget()->disconnect(this);
+    editWidget()->removeEventFilter(this);
+}
+
 QString VbTextBox::editorText() const
 {
     return multi_ ? multi_->boxText() : line_->text();

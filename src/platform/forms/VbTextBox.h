@@ -20,6 +20,7 @@ class VbTextBox : public QWidget, public VbControl {
     Q_OBJECT
 public:
     explicit VbTextBox(QWidget* parent, bool multiLine = false);
+    ~VbTextBox() override;
 
     bool isMultiLine() const { return multi_ != nullptr; }
 
