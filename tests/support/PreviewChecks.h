@@ -1,8 +1,8 @@
 #pragma once
 // The checks that a bill window shows what the paper gets, shared by the four
 // form windows' tests:
-// - TypeLongestEntries: the longest text of each entry box typed as the
-//   operator would;
+// - TypeLongestEntries: the longest text of each entry box typed (or picked
+//   from its list) as the operator would;
 // - PrintedLinesByControl: the lines each preview control's text gives on the
 //   paper, from the window's print path (its one-line and two-line text
 //   steps) and the template in use;
@@ -14,6 +14,7 @@
 //   ExpectEveryCaptionAndListWhole: both, also with each field of the
 //   position list picked and with the template panel open.
 #include "bills/common/FieldPrinter.h"
+#include "bills/common/TemplateEngine.h"
 #include "bills/common/WrapTwoLines.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
@@ -34,18 +35,30 @@
 
 // One entry box and the text typed into it; `perLine` names the column whose
 // count the text fills twice (empty: a one-line field). A pasted text goes in
-// as one change (the date's parts are refused key by key until complete).
+// as one change (the date's parts are refused key by key until complete); a
+// picked one is the operator's pick from the combo's list.
 struct LongestEntry {
     const char* box;
     QString text;
     const char* perLine = "";
     bool pasted = false;
+    bool picked = false;
 };
 
 using TemplateNumberOf = std::function<std::optional<double>(const QString& column)>;
 
+// The numbers of the template an engine has in use, by column.
+inline TemplateNumberOf TemplateNumbers(const TemplateEngine& templates)
+{
+    return [&templates](const QString& column) {
+        return TemplateNumber(templates.Value(column).value_or(QVariant()));
+    };
+}
+
 // Each entry's text in its box, replacing what it held; a text for two lines
-// fills both, full.
+// fills both, full. The operator works in the active window (a pick from a
+// list leaves its list's window active for a moment) and in the box that
+// has the focus.
 inline void TypeLongestEntries(const VbForm& window, const QList<LongestEntry>& entries,
                                const TemplateNumberOf& numberOf)
 {
@@ -53,12 +66,21 @@ inline void TypeLongestEntries(const VbForm& window, const QList<LongestEntry>& 
         SCOPED_TRACE(entry.box);
         QWidget* target = window.findChild<QWidget*>(QString::fromUtf8(entry.box));
         ASSERT_NE(target, nullptr);
+        if (window.isVisible()) {
+            target->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(target->window()));
+        }
+        target->setFocus(Qt::MouseFocusReason);
         if (entry.pasted) {
             Paste(qobject_cast<VbTextBox*>(target), entry.text);
+        } else if (entry.picked) {
+            Pick(qobject_cast<VbComboBox*>(target), entry.text);
         } else {
             Erase(target);
             Type(target, entry.text);
         }
+        // The event loop runs between the operator's entries.
+        QApplication::processEvents();
         if (*entry.perLine) {
             const std::optional<double> perLine = numberOf(QString::fromUtf8(entry.perLine));
             ASSERT_TRUE(perLine.has_value());

@@ -2,6 +2,7 @@
 
 #include "platform/forms/LaidOutLine.h"
 #include "platform/forms/MultiLineEdit.h"
+#include "platform/forms/TextOverlay.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 #include "platform/forms/Twips.h"
@@ -43,6 +44,31 @@ QRectF VisibleRect(const QWidget* w)
             break;
     }
     return QRectF(seen.translated(-origin));
+}
+
+// The overlay that draws what the control's text needs beyond its
+// rectangle, if there is one.
+const TextOverlay* OverlayOf(const QWidget* control)
+{
+    if (!control->parentWidget())
+        return nullptr;
+    for (const TextOverlay* overlay : control->parentWidget()->findChildren<TextOverlay*>(Qt::FindDirectChildrenOnly))
+        if (overlay->controls().contains(const_cast<QWidget*>(control)))
+            return overlay;
+    return nullptr;
+}
+
+// Where a text drawn by the control is seen, in its coordinates: `own`, the
+// part the control shows itself, and, with an overlay, all the overlay shows
+// (the control's container as far as it can be seen).
+QRectF TextRoom(const QWidget* control, const QRectF& own)
+{
+    const TextOverlay* overlay = OverlayOf(control);
+    if (!overlay || !control->isVisible())
+        return own;
+    const QWidget* window = control->window();
+    const QPoint to = overlay->mapTo(window, QPoint(0, 0)) - control->mapTo(window, QPoint(0, 0));
+    return VisibleRect(overlay).translated(to).united(own);
 }
 
 // The text's bounding box at the font with its baseline's left end at
@@ -111,7 +137,7 @@ ShownText InspectLineEdit(QLineEdit* edit, const QString& text, QWidget* control
     else if (fits && across == Qt::AlignHCenter)
         left = lineArea.x() + (lineArea.width() - advance) / 2;
     const Placed box = TextBox(edit->font(), text, QPointF(left, top + metrics.ascent()));
-    Add(shown, text, box.translated(to), visible.translated(to), fits);
+    Add(shown, text, box.translated(to), TextRoom(control, visible.translated(to)), fits);
     shown.visible = VisibleRect(control);
     return shown;
 }
@@ -149,7 +175,7 @@ ShownText InspectMultiLine(QPlainTextEdit* edit, QWidget* control)
     }
     for (const Pending& p : lines) {
         const Placed box = TextBox(edit->font(), p.text, p.topLeft - QPointF(0, scrolledTo));
-        Add(shown, p.text, box.translated(to), p.index < topLine ? QRectF() : visible.translated(to));
+        Add(shown, p.text, box.translated(to), p.index < topLine ? QRectF() : TextRoom(control, visible.translated(to)));
     }
     shown.visible = VisibleRect(control);
     return shown;
@@ -169,7 +195,7 @@ ShownText InspectLabel(VbLabel* label)
             const LaidOutLine laid = LayOutLine(font, c);
             const double top = boxes[i].center().y() - laid.height / 2;
             const double left = boxes[i].center().x() - metrics.horizontalAdvance(c) / 2;
-            Add(shown, c, TextBox(font, c, QPointF(left, top + laid.ascent)), visible & boxes[i]);
+            Add(shown, c, TextBox(font, c, QPointF(left, top + laid.ascent)), TextRoom(label, visible) & boxes[i]);
         }
         return shown;
     }
@@ -186,13 +212,13 @@ ShownText InspectLabel(VbLabel* label)
         return TextBox(font, text, QPointF(left, top + ascent));
     };
     const QStringList paragraphs = label->text().split(QLatin1Char('\n'));
-    if (label->lineStep() > 0 || label->growsToText()) {
+    if (label->lineStep() > 0 || label->textOverflows()) {
         const double step = label->lineStep() > 0 ? label->lineStep() / kTwipsPerPixel : metrics.lineSpacing();
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
             const double top = label->firstLineTop() + i * step;
             Add(shown, paragraphs[i],
                 placed(paragraphs[i], top, LayOutLine(font, paragraphs[i]).ascent, metrics.horizontalAdvance(paragraphs[i])),
-                visible);
+                TextRoom(label, visible));
         }
         return shown;
     }
@@ -247,19 +273,23 @@ ShownText InspectInRect(QWidget* w, const QString& text, const QRect& contents, 
 }
 
 // What a widget hides of what lies beneath it, in its parent's coordinates:
-// nothing for a label without a background, else all of it.
+// nothing for a label without a background or an overlay (it draws glyphs
+// only), else all of it.
 QRectF OpaqueArea(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w); label && !label->autoFillBackground())
         return {};
+    if (qobject_cast<const TextOverlay*>(w))
+        return {};
     return QRectF(w->geometry());
 }
 
-// Marks the lines that an opaque sibling stacked above the control hides.
+// Marks the lines that an opaque sibling stacked above the control hides
+// (an overlay draws what the control cannot show above every sibling).
 void MarkCovered(ShownText& shown, QWidget* control)
 {
     QWidget* parent = control->parentWidget();
-    if (!parent)
+    if (!parent || OverlayOf(control))
         return;
     const QObjectList siblings = parent->children();
     const qsizetype at = siblings.indexOf(control);

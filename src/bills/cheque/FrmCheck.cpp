@@ -41,7 +41,7 @@ FrmCheck::FrmCheck(QWidget* parent) : VbForm(parent)
                             .createShowsPrinterType = true,
                             .renumberShowsBillNumber = true});
     buildWindow();
-    previewLines_ = std::make_unique<PreviewLines>(*this, UprightPrintPath(), *engine_);
+    previewLines_ = std::make_unique<PreviewLines>(*this, previewFieldControls(), UprightPrintPath(), *engine_);
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<ChequeAdjuster>(*this);

@@ -3,6 +3,7 @@
 #include "bills/common/AdjusterPreview.h"
 #include "bills/common/FieldPrinter.h"
 #include "bills/common/TemplateEngine.h"
+#include "platform/forms/TextOverlay.h"
 #include "platform/forms/VbForm.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
@@ -14,22 +15,36 @@ namespace {
 // 1/30 inch in twips.
 constexpr double kTwipsPerPrintUnit = 1440.0 / 30.0;
 
+// A preview box or label shows its text from its rectangle's corner and
+// leaves the rest to its container's overlay.
+void ShowBeyondRectangle(QWidget* control)
+{
+    auto* box = qobject_cast<VbTextBox*>(control);
+    auto* label = qobject_cast<VbLabel*>(control);
+    if (box)
+        box->setTextOverflows(true);
+    else if (label)
+        label->setTextOverflows(true);
+    if ((box || label) && control->parentWidget())
+        TextOverlay::Of(control->parentWidget())->addControl(control);
+}
+
 } // namespace
 
-PreviewLines::PreviewLines(VbForm& form, const PrintPath& path, const TemplateEngine& templates)
+PreviewLines::PreviewLines(VbForm& form, const QStringList& previews, const PrintPath& path,
+                           const TemplateEngine& templates)
     : templates_(templates)
 {
+    for (const QString& name : previews)
+        ShowBeyondRectangle(form.findChild<QWidget*>(name));
     for (const PrintStep& step : path.steps) {
         const bool twoLines = step.kind == PrintStep::Kind::TwoLines;
         if (!twoLines && step.kind != PrintStep::Kind::Text)
             continue;
         QWidget* control = form.findChild<QWidget*>(step.source);
+        ShowBeyondRectangle(control);
         auto* box = qobject_cast<VbTextBox*>(control);
         auto* label = qobject_cast<VbLabel*>(control);
-        if (box)
-            box->setGrowsToText(true);
-        else if (label)
-            label->setGrowsToText(true);
         if (!twoLines || (!box && !label))
             continue;
         const TwoLineField field{control, step.perLineColumn, step.lineStep, step.lineStepColumn, step.lineStepFactor};

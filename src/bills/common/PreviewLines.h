@@ -1,9 +1,11 @@
 #pragma once
-// The preview controls of a form showing the lines the paper gets. The print
-// path names them: every text step prints the text of a control (its
-// source). Each such control grows over its neighbours, right and down, while
-// its text needs more room than its rectangle, and takes its rectangle back
-// when the text fits again; it never breaks a line the paper does not break.
+// The preview controls of a form showing the lines the paper gets: the
+// controls the form names and the sources of the print path's text steps.
+// Each keeps its rectangle and takes clicks, focus and keys only there; what
+// its text needs beyond the rectangle (a second line, a long name) is drawn
+// by the TextOverlay of its container, above every control, in the same
+// glyphs at the same places, and it never breaks a line the paper does not
+// break. Its own text shows from its first line and character.
 //
 // The controls of two-line fields (WrapTwoLines on the paper: the text split
 // after the template's characters per line, the second line one step lower)
@@ -18,6 +20,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,7 +32,8 @@ class VbForm;
 class PreviewLines : public QObject {
 public:
     // The counts and steps come from the engine's template in use.
-    PreviewLines(VbForm& form, const PrintPath& path, const TemplateEngine& templates);
+    PreviewLines(VbForm& form, const QStringList& previews, const PrintPath& path,
+                 const TemplateEngine& templates);
 
     // Splits and steps every two-line preview anew, after the template in use changed.
     void Refresh();

@@ -59,7 +59,8 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VbForm(parent)
                             .templateLoaded = [this] { previewLines_->Refresh(); },
                             .focusBankBoxOnEveryRefusal = true});
     buildWindow();
-    previewLines_ = std::make_unique<PreviewLines>(*this, DepositSlipUprightPath(), *engine_);
+    previewLines_ =
+        std::make_unique<PreviewLines>(*this, previewFieldControls(), DepositSlipUprightPath(), *engine_);
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<PositionAdjuster>(

@@ -30,7 +30,8 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VbForm(parent)
     templateActions_ = std::make_unique<TemplateActions>(
         *this, *engine_, TemplateControlNames{.templateList = "Cmb_CheckBook"}, TemplateActionRules{.templateLoaded = [this] { previewLines_->Refresh(); }});
     buildWindow();
-    previewLines_ = std::make_unique<PreviewLines>(*this, Endorsement::UprightPrintPath(), *engine_);
+    previewLines_ = std::make_unique<PreviewLines>(*this, previewFieldControls(), Endorsement::UprightPrintPath(),
+                                                   *engine_);
     connectHandlers();
     adjuster_ = std::make_unique<EndorsementAdjuster>(*this);
     Form_Load();

@@ -39,7 +39,8 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VbForm(parent)
                             .fontsAfterDelete = false,
                             .templateLoaded = [this] { previewLines_->Refresh(); }});
     buildWindow();
-    previewLines_ = std::make_unique<PreviewLines>(*this, TeleCredenceUprightPath(), *engine_);
+    previewLines_ =
+        std::make_unique<PreviewLines>(*this, previewFieldControls(), TeleCredenceUprightPath(), *engine_);
     connectHandlers();
     Form_Load();
     adjuster_ = std::make_unique<TeleCredenceAdjuster>(*this);

@@ -2,10 +2,10 @@
 
 #include "platform/forms/GrowthLimit.h"
 
-#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -95,40 +95,37 @@ qreal MultiLineEdit::lineStep() const
     return layout_->step();
 }
 
-// Down to the ink of the lowest line (the font's room below its characters
-// is not needed to see them whole).
-int MultiLineEdit::shownTextHeight() const
+QSize MultiLineEdit::contentSize() const
 {
-    const QFontMetricsF metrics(font());
-    qreal top = document()->documentMargin();
-    qreal bottom = top;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const qreal height = layout_->blockBoundingRect(block).height();
-        const QTextLayout* text = block.layout();
-        for (int i = 0; i < text->lineCount(); ++i) {
-            const QTextLine line = text->lineAt(i);
-            const QString shown = block.text().mid(line.textStart(), line.textLength());
-            const qreal lineTop = top + line.y();
-            bottom = qMax(bottom, shown.trimmed().isEmpty()
-                                      ? lineTop + line.height()
-                                      : lineTop + line.ascent() + metrics.tightBoundingRect(shown).bottom() + 1);
-        }
-        top += height;
-    }
-    return qCeil(bottom) + 2 * frameWidth();
-}
-
-int MultiLineEdit::shownTextWidth() const
-{
+    const qreal margin = document()->documentMargin();
     qreal widest = 0;
+    qreal height = margin; // the top margin; the last block holds the bottom one
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        layout_->blockBoundingRect(block); // lays the block out
+        height += layout_->blockBoundingRect(block).height(); // lays the block out
         const QTextLayout* text = block.layout();
         for (int i = 0; i < text->lineCount(); ++i)
             widest = qMax(widest, text->lineAt(i).naturalTextWidth());
     }
-    // The margins and the cursor after the last character.
-    return qCeil(widest + 2 * document()->documentMargin()) + cursorWidth() + 2 * frameWidth();
+    const int frame = 2 * frameWidth();
+    return {qCeil(widest + 2 * margin) + cursorWidth() + frame, qCeil(height) + frame};
+}
+
+// As the editor paints its viewport: each block's lines from the content
+// offset down, one block below the other.
+void MultiLineEdit::drawGlyphs(QPainter& painter, bool cursor) const
+{
+    const QPointF viewportAt = viewport()->pos();
+    QPointF offset = contentOffset() + viewportAt;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const qreal height = blockBoundingRect(block).height(); // places the lines a step apart
+        if (block.isVisible())
+            block.layout()->draw(&painter, offset);
+        offset.ry() += height;
+    }
+    if (!cursor)
+        return;
+    const QRect at = cursorRect().translated(viewportAt.toPoint());
+    painter.fillRect(QRect(at.center().x(), at.top(), cursorWidth(), at.height()), painter.pen().color());
 }
 
 QString MultiLineEdit::ToBoxText(QString shown)

@@ -25,9 +25,12 @@ public:
     // line spacing.
     void setLineStep(qreal pixels);
     qreal lineStep() const;
-    // The size that shows every line of the text whole, frame included.
-    int shownTextHeight() const;
-    int shownTextWidth() const;
+    // The size that shows the whole text without scrolling: every line, the
+    // margins, the cursor after the widest line and the frame.
+    QSize contentSize() const;
+    // The glyphs of the text where the editor draws them, in its own
+    // coordinates, with the painter's pen; with `cursor` the cursor too.
+    void drawGlyphs(QPainter& painter, bool cursor) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,13 +2,8 @@
 
 #include "platform/forms/Twips.h"
 
-#include <QList>
-#include <QObject>
-#include <QPair>
 #include <QPalette>
 #include <QWidget>
-
-#include <algorithm>
 
 VbControl::VbControl(QWidget* self) : self_(self) {}
 
@@ -21,41 +16,11 @@ void VbControl::setTwipsGeometry(double left, double top, double width, double h
     place();
 }
 
-void VbControl::setGrowth(double left, double right, double down)
-{
-    left = std::max(left, 0.0);
-    right = std::max(right, 0.0);
-    down = std::max(down, 0.0);
-    if (left == growLeft_ && right == growRight_ && down == growDown_)
-        return;
-    growLeft_ = left;
-    growRight_ = right;
-    growDown_ = down;
-    place();
-    if (left == 0 && right == 0 && down == 0)
-        return;
-    self_->raise();
-    if (!self_->parentWidget())
-        return;
-    // The controls reaching down, the lowest raised first.
-    QList<QPair<double, QWidget*>> reachingDown;
-    const QObjectList siblings = self_->parentWidget()->children();
-    for (QObject* child : siblings) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        auto* control = dynamic_cast<VbControl*>(widget);
-        if (control && control->growDown_ > 0)
-            reachingDown.append({control->top_, widget});
-    }
-    std::stable_sort(reachingDown.begin(), reachingDown.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [top, widget] : reachingDown)
-        widget->raise();
-}
+void VbControl::drawTextGlyphs(QPainter& /*painter*/) const {}
 
 void VbControl::place()
 {
-    placed_ = TwipsRect(left_, top_, width_, height_).adjusted(-TwipsToPixels(growLeft_), 0,
-                                                               TwipsToPixels(growRight_), TwipsToPixels(growDown_));
+    placed_ = TwipsRect(left_, top_, width_, height_);
     hasPlacement_ = true;
     self_->setGeometry(placed_);
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 
 class VbControl {
@@ -19,13 +20,12 @@ public:
     double widthTwips() const;
     double heightTwips() const;
 
-    // Lets the control reach beyond its rectangle while what it shows needs
-    // more room (twips further left, right and down), above its siblings:
-    // controls reaching down lie above those reaching sideways, and of two
-    // reaching down the one placed higher lies above. Its rectangle in twips
-    // (the one given above, which the getters report) stays its place and
-    // size; no growth takes it back.
-    void setGrowth(double left, double right, double down);
+    // Draws the glyphs of the control's text and nothing else (no background,
+    // no frame), in the control's coordinates, the same glyphs at the same
+    // places as the control shows them, also where they lie beyond its
+    // rectangle. A TextOverlay calls it to show what the rectangle cannot
+    // hold. Controls without such text draw nothing.
+    virtual void drawTextGlyphs(QPainter& painter) const;
 
     // A size of 0 or less leaves the font as it was.
     void setFontSize(float points);
@@ -44,9 +44,6 @@ private:
     double top_ = 0;
     double width_ = 0;
     double height_ = 0;
-    double growLeft_ = 0;
-    double growRight_ = 0;
-    double growDown_ = 0;
     QRect placed_;
     bool hasPlacement_ = false;
 };

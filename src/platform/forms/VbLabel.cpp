@@ -28,9 +28,10 @@ void VbLabel::setCaption(const QString& caption)
     caption_ = caption;
     QString shown = caption;
     setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    fitToText();
-    if (changed)
+    if (changed) {
+        emit shownTextChanged();
         emit Change();
+    }
 }
 
 void VbLabel::setTransparent(bool transparent)
@@ -47,25 +48,22 @@ void VbLabel::setBorder(bool border)
 void VbLabel::setLineStep(double twips)
 {
     lineStep_ = twips > 0 ? twips : 0;
-    fitToText();
     update();
+    emit shownTextChanged();
 }
 
-void VbLabel::setGrowsToText(bool grows)
+void VbLabel::setTextOverflows(bool overflows)
 {
-    growsToText_ = grows;
-    if (grows)
-        fitToText();
-    else
-        setGrowth(0, 0, 0);
+    textOverflows_ = overflows;
     update();
+    emit shownTextChanged();
 }
 
 void VbLabel::setCharacterBoxes(int count)
 {
     boxCount_ = count > 0 ? count : 0;
-    fitToText();
     update();
+    emit shownTextChanged();
 }
 
 QStringList VbLabel::shownLines() const
@@ -90,73 +88,61 @@ double VbLabel::shownLineStep() const
     return lineStep_ > 0 ? lineStep_ / kTwipsPerPixel : QFontMetricsF(font()).lineSpacing();
 }
 
-// The label reaches left for characters beyond its boxes; a growing label
-// reaches right and down for lines beyond its width and height.
-void VbLabel::fitToText()
-{
-    if (boxCount_ > 0) {
-        const double pitch = double(TwipsToPixels(widthTwips())) / boxCount_;
-        const qsizetype beyond = caption_.size() - boxCount_;
-        setGrowth(beyond > 0 ? PixelsToTwips(qCeil(beyond * pitch)) : 0, 0, 0);
-        return;
-    }
-    if (!growsToText_)
-        return;
-    if (caption_.trimmed().isEmpty()) {
-        setGrowth(0, 0, 0);
-        return;
-    }
-    const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
-    const QFontMetricsF metrics(font());
-    const QStringList lines = shownLines();
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.boundingRect(line).width());
-    // Down to the ink of the last line.
-    const QString last = lines.last().trimmed().isEmpty() ? QStringLiteral("国") : lines.last();
-    const double bottom = firstLineTop() + (lines.size() - 1) * shownLineStep() + LayOutLine(font(), last).ascent
-                          + metrics.tightBoundingRect(last).bottom() + 1;
-    const int right = qCeil(widest) + margins.left() + margins.right() - TwipsToPixels(widthTwips());
-    const int down = qCeil(bottom) + margins.bottom() - TwipsToPixels(heightTwips());
-    setGrowth(0, right > 0 ? PixelsToTwips(right) : 0, down > 0 ? PixelsToTwips(down) : 0);
-}
-
 bool VbLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
-    // A new font, or a new rectangle given in twips, asks for the growth anew.
+    // A new font, or a new rectangle given in twips, moves the lines.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize)
-        fitToText();
+        emit shownTextChanged();
     return handled;
+}
+
+// Lines a step apart, overflowing lines and boxed characters are drawn by
+// the label itself (drawTextGlyphs); other captions as QLabel draws them.
+bool VbLabel::drawsOwnLines() const
+{
+    return boxCount_ > 0 || lineStep_ > 0 || textOverflows_;
 }
 
 void VbLabel::paintEvent(QPaintEvent* event)
 {
-    if (boxCount_ == 0 && lineStep_ <= 0 && !growsToText_) {
+    if (!drawsOwnLines()) {
         QLabel::paintEvent(event);
         return;
     }
     QFrame::paintEvent(event);
     QPainter painter(this);
+    drawTextGlyphs(painter);
+}
+
+void VbLabel::drawTextGlyphs(QPainter& painter) const
+{
+    if (!drawsOwnLines())
+        return;
+    painter.save();
     painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
     if (boxCount_ > 0) {
         const QList<QRectF> boxes = characterBoxes();
         for (qsizetype i = 0; i < boxes.size(); ++i)
             painter.drawText(boxes.at(i), Qt::AlignCenter, caption_.mid(i, 1));
-        return;
+    } else {
+        // Each line as it is, aligned across the label's contents as the
+        // label aligns it, and not cut where it needs more room.
+        const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+        const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+        const QStringList lines = shownLines();
+        const double top = firstLineTop();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRectF line(area.left(), top + i * shownLineStep(), area.width(), height());
+            painter.drawText(line, int(across | Qt::AlignTop | Qt::TextDontClip), lines.at(i));
+        }
     }
-    const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
-    const QStringList lines = shownLines();
-    const double top = firstLineTop();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QRectF line(area.left(), top + i * shownLineStep(), area.width(), height());
-        painter.drawText(line, int(across | Qt::AlignTop), lines.at(i));
-    }
+    painter.restore();
 }
 
 // The lines stand in the label's own rectangle as its vertical alignment
-// puts them; grown lines reach below it.
+// puts them; lines that need more room reach below it.
 double VbLabel::firstLineTop() const
 {
     const int m = margin();

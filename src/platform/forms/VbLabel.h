@@ -5,8 +5,8 @@
 // in the caption shows as a line break; the caption is kept exactly.
 //
 // As a preview of printed text a label can show its lines a fixed step apart,
-// reach down over its siblings while its lines need more than its height, and
-// show its caption one character per box, as forms with digit boxes print.
+// leave what they need beyond its rectangle to a TextOverlay, and show its
+// caption one character per box, as forms with digit boxes print.
 #include "platform/forms/VbControl.h"
 
 #include <QLabel>
@@ -28,34 +28,40 @@ public:
 
     // The tops of two lines of the caption lie `twips` apart, each line drawn
     // as it is (no word wrap); 0 goes back to the font's own line spacing
-    // (and word wrap, unless the label grows to its text).
+    // (and word wrap, unless the label's text overflows).
     void setLineStep(double twips);
     double lineStep() const { return lineStep_; }
-    // The label draws each line of its caption as it is (no word wrap), and
-    // while they need more than its width or height it reaches right and
-    // down over its siblings until every line shows whole; its rectangle in
-    // twips stays as placed.
-    void setGrowsToText(bool grows);
-    bool growsToText() const { return growsToText_; }
-    // Where the top of the first line lies (lines a step apart or growing):
-    // within the label's own rectangle as its vertical alignment puts the
-    // lines, at its top when they need more room.
+    // The label draws each line of its caption as it is (no word wrap), from
+    // its top left, and shows what lies in its rectangle; what the lines need
+    // beyond it is left to a TextOverlay (drawTextGlyphs). Its rectangle
+    // stays as placed.
+    void setTextOverflows(bool overflows);
+    bool textOverflows() const { return textOverflows_; }
+    // Where the top of the first line lies (lines a step apart or
+    // overflowing): within the label's own rectangle as its vertical
+    // alignment puts the lines, at its top when they need more room.
     double firstLineTop() const;
 
     // The caption drawn one character per box: the label's width holds
     // `count` boxes of equal width and the last character goes into the last
     // box, the ones before it a box further left each. More characters than
-    // boxes reach further left, over the label's siblings, a box width each.
+    // boxes lie further left, beyond the label, a box width each.
     // 0 draws the caption as text again.
     void setCharacterBoxes(int count);
     // The box of each character of the caption, left to right, in the
     // label's coordinates (empty unless the characters are boxed).
     QList<QRectF> characterBoxes() const;
 
+    // The glyphs of the caption as the label draws them (lines a step apart,
+    // overflowing or one character per box), also beyond its rectangle.
+    void drawTextGlyphs(QPainter& painter) const override;
+
 signals:
     void Click();
     void DblClick();
     void Change();
+    // What drawTextGlyphs draws may have changed.
+    void shownTextChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -67,10 +73,10 @@ protected:
 private:
     QStringList shownLines() const;
     double shownLineStep() const; // pixels
-    void fitToText();
+    bool drawsOwnLines() const;
 
     QString caption_;
     double lineStep_ = 0;
-    bool growsToText_ = false;
+    bool textOverflows_ = false;
     int boxCount_ = 0;
 };

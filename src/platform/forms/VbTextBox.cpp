@@ -12,37 +12,86 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
-#include <QVBoxLayout>
 #include <QtMath>
+
+namespace {
+
+// QLineEdit's own margins around its text (inside its contents rectangle).
+constexpr int kLineEditHorizontalMargin = 2;
+constexpr int kLineEditVerticalMargin = 1;
+
+// The text as the line editor lays it out: the characters it cannot show as
+// glyphs become blanks, trailing blanks count, one line.
+QString LineEditDisplayText(QString text)
+{
+    for (QChar& c : text)
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+void LayOutLineEditText(QTextLayout& layout)
+{
+    QTextOption option = layout.textOption();
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+// The line editor's contents rectangle, its text margins taken off.
+QRect LineEditContents(const QLineEdit* line)
+{
+    QStyleOptionFrame option;
+    option.initFrom(line);
+    option.rect = line->rect();
+    option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    return line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line).marginsRemoved(line->textMargins());
+}
+
+} // namespace
 
 VbTextBox::VbTextBox(QWidget* parent, bool multiLine) : QWidget(parent), VbControl(this)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
     VbClickFilter* clicks = nullptr;
     if (multiLine) {
         multi_ = new MultiLineEdit(this);
-        layout->addWidget(multi_);
         setFocusProxy(multi_);
         connect(multi_, &QPlainTextEdit::textChanged, this, &VbTextBox::onEditorTextChanged);
+        connect(multi_, &QPlainTextEdit::cursorPositionChanged, this, &VbTextBox::shownTextChanged);
         clicks = new VbClickFilter(multi_->viewport());
     } else {
         line_ = new QLineEdit(this);
         validator_ = new MaxLengthValidator(line_);
         line_->setValidator(validator_);
-        layout->addWidget(line_);
         setFocusProxy(line_);
         connect(line_, &QLineEdit::textChanged, this, &VbTextBox::onEditorTextChanged);
+        connect(line_, &QLineEdit::cursorPositionChanged, this, &VbTextBox::shownTextChanged);
         clicks = new VbClickFilter(line_);
     }
     connect(clicks, &VbClickFilter::clicked, this, &VbTextBox::Click);
     connect(clicks, &VbClickFilter::doubleClicked, this, &VbTextBox::DblClick);
+    // The cursor drawn beyond the box comes and goes with the focus.
+    editWidget()->installEventFilter(this);
+    placeEditor();
+}
+
+// The editor outlives the box's own part (QWidget deletes it): what it
+// raises then (losing the focus moves its cursor) must not reach the box.
+VbTextBox::~VbTextBox()
+{
+    editWidget()->disconnect(this);
+    editWidget()->removeEventFilter(this);
 }
 
 QString VbTextBox::editorText() const
@@ -67,7 +116,8 @@ void VbTextBox::setText(const QString& text)
         line_->setText(text);
     }
     settingText_ = false;
-    fitToText();
+    placeEditor();
+    emit shownTextChanged();
     emit Change();
 }
 
@@ -97,47 +147,96 @@ void VbTextBox::setLineStep(double twips)
     if (!multi_)
         return;
     multi_->setLineStep(twips > 0 ? twips / kTwipsPerPixel : 0);
-    fitToText();
+    placeEditor();
+    emit shownTextChanged();
 }
 
-void VbTextBox::setGrowsToText(bool grows)
+void VbTextBox::setTextOverflows(bool overflows)
 {
-    growsToText_ = grows;
+    textOverflows_ = overflows;
     if (multi_)
-        multi_->setLineWrapMode(grows ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    if (grows) {
-        // The whole box is the text's room: no frame.
-        setBorder(false);
-        fitToText();
-    } else {
-        setGrowth(0, 0, 0);
+        multi_->setLineWrapMode(overflows ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    if (overflows)
+        setBorder(false); // the whole box is the text's room
+    placeEditor();
+    emit shownTextChanged();
+}
+
+// The editor fills the box; a box whose text overflows gives it the room the
+// whole text needs, right and down, and the box's own rectangle clips it.
+void VbTextBox::placeEditor()
+{
+    QSize size = this->size();
+    if (textOverflows_)
+        size = size.expandedTo(multi_ ? multi_->contentSize() : QSize(lineTextWidth(), height()));
+    editWidget()->setGeometry(QRect(QPoint(0, 0), size));
+    if (multi_ && textOverflows_) {
+        // Nothing left to scroll to: the first line stays at the top.
+        multi_->verticalScrollBar()->setValue(0);
+        multi_->horizontalScrollBar()->setValue(0);
     }
 }
 
-// The width the line editor needs for the whole text: its frame and margins
-// as it has them now, the text and the cursor after it.
-int VbTextBox::shownLineWidth() const
+// The width the line editor needs to show the whole text unscrolled: its
+// frame and margins, the text and the cursor after it.
+int VbTextBox::lineTextWidth() const
 {
-    QStyleOptionFrame option;
-    option.initFrom(line_);
-    option.rect = line_->rect();
-    option.lineWidth = line_->hasFrame() ? line_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line_) : 0;
-    const QRect contents = line_->style()->subElementRect(QStyle::SE_LineEditContents, &option, line_);
-    const QMargins margins = line_->textMargins();
-    constexpr int kLineEditMargins = 2 * 2; // QLineEdit's own, left and right
-    const int around = line_->width() - contents.width() + margins.left() + margins.right() + kLineEditMargins;
-    return qCeil(QFontMetricsF(line_->font()).horizontalAdvance(text_)) + around + 1;
+    const int around = line_->width() - LineEditContents(line_).width() + 2 * kLineEditHorizontalMargin;
+    return qCeil(QFontMetricsF(line_->font()).horizontalAdvance(LineEditDisplayText(text_))) + around + 1
+           + line_->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, line_);
 }
 
-void VbTextBox::fitToText()
+// Where the line editor puts the top left of its laid-out text, as it paints
+// it: the line centred (or aligned) in its contents, the text aligned across
+// when it fits.
+QPointF VbTextBox::lineTextOrigin() const
 {
-    if (!growsToText_)
-        return;
-    const int width = multi_ ? multi_->shownTextWidth() : shownLineWidth();
-    const int height = multi_ ? multi_->shownTextHeight() : 0;
-    const int right = width - TwipsToPixels(widthTwips());
-    const int down = height - TwipsToPixels(heightTwips());
-    setGrowth(0, right > 0 ? PixelsToTwips(right) : 0, down > 0 ? PixelsToTwips(down) : 0);
+    const QRect contents = LineEditContents(line_);
+    const QFontMetrics metrics(line_->font());
+    const QString shown = LineEditDisplayText(text_);
+    const int lineHeight = qMax(metrics.boundingRect(shown).height(), metrics.height());
+    const Qt::Alignment alignment = QStyle::visualAlignment(line_->layoutDirection(), line_->alignment());
+    int top = contents.y() + (contents.height() - lineHeight + 1) / 2;
+    if ((alignment & Qt::AlignVertical_Mask) == Qt::AlignTop)
+        top = contents.y() + kLineEditVerticalMargin;
+    else if ((alignment & Qt::AlignVertical_Mask) == Qt::AlignBottom)
+        top = contents.bottom() + 1 - lineHeight - kLineEditVerticalMargin;
+    QTextLayout layout(shown, line_->font());
+    LayOutLineEditText(layout);
+    const QTextLine line = layout.lineAt(0);
+    const int lineWidth = contents.width() - 2 * kLineEditHorizontalMargin;
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (used <= lineWidth) {
+        if ((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignRight)
+            scroll = used - lineWidth + 1;
+        else if ((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter)
+            scroll = (used - lineWidth) / 2;
+    }
+    return QPointF(contents.x() + kLineEditHorizontalMargin - scroll,
+                   top - (qRound(line.ascent()) - metrics.ascent()));
+}
+
+void VbTextBox::drawTextGlyphs(QPainter& painter) const
+{
+    const bool cursor = editWidget()->hasFocus() && !isLocked();
+    painter.save();
+    painter.translate(editWidget()->pos());
+    painter.setPen(editWidget()->palette().color(QPalette::Text));
+    if (multi_) {
+        multi_->drawGlyphs(painter, cursor);
+    } else if (line_->echoMode() == QLineEdit::Normal) {
+        QTextLayout layout(LineEditDisplayText(text_), line_->font());
+        LayOutLineEditText(layout);
+        const QPointF origin = lineTextOrigin();
+        layout.draw(&painter, origin);
+        if (cursor) {
+            const QTextLine line = layout.lineAt(0);
+            const int x = qRound(origin.x() + line.cursorToX(line_->cursorPosition()));
+            painter.fillRect(QRectF(x, origin.y(), 1, line.height()), painter.pen().color());
+        }
+    }
+    painter.restore();
 }
 
 void VbTextBox::onEditorTextChanged()
@@ -150,7 +249,8 @@ void VbTextBox::onEditorTextChanged()
     if (now == text_)
         return;
     text_ = now;
-    fitToText();
+    placeEditor();
+    emit shownTextChanged();
     emit Change();
 }
 
@@ -259,15 +359,22 @@ bool VbTextBox::event(QEvent* event)
         return forwardMouse(event);
     case QEvent::Resize:
     case QEvent::FontChange: {
-        // The editor has its new size or font by now (the layout and the
-        // font reach it first); its lines may fall differently.
+        // The editor has its new font by now (the font reaches it first).
         const bool handled = QWidget::event(event);
-        fitToText();
+        placeEditor();
+        emit shownTextChanged();
         return handled;
     }
     default:
         return QWidget::event(event);
     }
+}
+
+bool VbTextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editWidget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        emit shownTextChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool VbTextBox::forwardMouse(QEvent* event)

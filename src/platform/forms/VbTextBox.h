@@ -20,6 +20,7 @@ class VbTextBox : public QWidget, public VbControl {
     Q_OBJECT
 public:
     explicit VbTextBox(QWidget* parent, bool multiLine = false);
+    ~VbTextBox() override;
 
     bool isMultiLine() const { return multi_ != nullptr; }
 
@@ -48,12 +49,19 @@ public:
     // Multi-line boxes: the tops of two lines lie `twips` apart (0: the
     // font's own line spacing).
     void setLineStep(double twips);
-    // While the text needs more than the box's width (or, multi-line, its
-    // height), the box (without a frame) reaches right and down over its
-    // siblings, covering them, until every line shows whole; its rectangle
-    // in twips stays as placed. A multi-line box then breaks its lines only
-    // where the text does (CR LF).
-    void setGrowsToText(bool grows);
+    // A box whose text may need more room than its rectangle (a preview of
+    // printed text). Its editor is then as large as the whole text needs
+    // (the box has no frame, a multi-line box breaks its lines only where the
+    // text does, CR LF), so the text never scrolls: the box shows from its
+    // first line and first character, whatever put the text there and
+    // wherever the cursor is, and what lies beyond its rectangle is left to
+    // a TextOverlay (drawTextGlyphs). The box still takes clicks, focus and
+    // keys only inside its rectangle, which stays as placed.
+    void setTextOverflows(bool overflows);
+    bool textOverflows() const { return textOverflows_; }
+
+    // The text's glyphs and, while the box has the focus, its cursor.
+    void drawTextGlyphs(QPainter& painter) const override;
 
     // The editor inside the box (a QLineEdit or a QPlainTextEdit).
     QWidget* editWidget() const;
@@ -62,9 +70,13 @@ signals:
     void Change();
     void Click();
     void DblClick();
+    // What drawTextGlyphs draws may have changed: the text, its font or line
+    // step, the cursor, the focus.
+    void shownTextChanged();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
@@ -72,8 +84,9 @@ private:
     QString editorText() const;
     QWidget* mouseTarget() const;
     bool forwardMouse(QEvent* event);
-    void fitToText();
-    int shownLineWidth() const;
+    void placeEditor();
+    int lineTextWidth() const;
+    QPointF lineTextOrigin() const;
 
     QLineEdit* line_ = nullptr;
     MaxLengthValidator* validator_ = nullptr;
@@ -82,5 +95,5 @@ private:
     int maxLength_ = 0;
     bool settingText_ = false;
     bool forwarding_ = false;
-    bool growsToText_ = false;
+    bool textOverflows_ = false;
 };

@@ -4,59 +4,24 @@
 // lines its field prints, each whole, and the document number one character
 // per box of the picture; every caption, button and list item shows whole
 // too.
-#include "EndorsementWindowFixture.h"
+#include "EndorsementLongestFill.h"
 
 #include "bills/common/AdjusterPreview.h"
-#include "bills/common/TemplateEngine.h"
 #include "bills/endorsement/EndorsementPrintPaths.h"
-#include "support/PreviewChecks.h"
 
 #include <QFontMetricsF>
 
 namespace endorsement_test {
 namespace {
 
-const QList<LongestEntry>& LongestEntries()
-{
-    static const QList<LongestEntry> entries = {
-        {"Cmb_RemitterFullName", "北京城建集团有限责任公司第三工程总承包部"},
-        {"CmbIDName", "港澳居民居住证"},
-        {"Cmb_ID", "110105198807126518"},
-        {"Txt_ID1", "110105198807126518"},
-        {"Txt_Backup11", "委托收款合同号HT-2024-031"},
-        {"Txt_Backup12", "转让给下一手背书人核对"},
-        {"Txt_Backup13", "二〇二四年三月材料采购款"},
-        {"Txt_Year1", "2024"},
-        {"Txt_Month1", "12"},
-        {"Txt_Day1", "31"},
-        {"Txt_ID2", "110105198807126518"},
-        {"Txt_Backup21", "委托收款合同号HT-2024-031"},
-        {"Txt_Backup22", "转让给下一手背书人核对"},
-        {"Txt_Backup23", "二〇二四年三月材料采购款"},
-        {"Txt_Year2", "2024"},
-        {"Txt_Month2", "12"},
-        {"Txt_Day2", "31"},
-        {"Txt_Auth", "北京市公安局朝阳分局出入境管理处签证一科", "发证机关每行字数"},
-    };
-    return entries;
-}
-
-using EndorsementPreviewLines = EndorsementWindowTest;
+using EndorsementPreviewLines = EndorsementLongestTest;
 
 TEST_F(EndorsementPreviewLines, EveryPreviewShowsEveryPrintedLineWholeAndNothingIsClipped)
 {
-    // The lists hold the longest endorsee and number too.
-    dir.db().execute("INSERT INTO payee (收款人全称, 身份证) VALUES (?, ?)",
-                     {LongestEntries().at(0).text, QStringLiteral("E12345678AB11010519880712653")});
-    open();
-    auto number = [this](const QString& column) {
-        return TemplateNumber(window->templates().Value(column).value_or(QVariant()));
-    };
-    TypeLongestEntries(*window, LongestEntries(), number);
-    ASSERT_TRUE(dir.boxes.texts().isEmpty()) << dir.boxes.texts().join('|').toStdString();
-
+    openFilled();
     const QMap<QString, QStringList> printed = PrintedLinesByControl(
-        Endorsement::UprightPrintPath(), [this](const QString& name) { return PreviewText(widget(name)); }, number);
+        Endorsement::UprightPrintPath(), [this](const QString& name) { return PreviewText(widget(name)); },
+        numberOf());
     EXPECT_EQ(printed.value(QStringLiteral("Txt_Auth")).size(), 2);
     ExpectPreviewShowsPrintedLines(*window, printed);
 

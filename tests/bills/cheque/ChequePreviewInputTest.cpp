@@ -1,0 +1,100 @@
+// The cheque's preview controls keep their own places, through the
+// operator's own clicks and keys on the shown window: filled with the
+// longest texts, a click at the centre of each preview control reaches that
+// control and a key typed there lands in it alone, and what prints
+// afterwards is what was typed, each text where it was typed. Every printed
+// text is seen; the counterfoil amount under a payee on two lines is seen
+// and takes its own clicks.
+#include "ChequeLongestFill.h"
+
+#include "bills/cheque/ChequeAdjuster.h"
+#include "bills/cheque/ChequePrintCommand.h"
+#include "bills/cheque/ChequePrintPaths.h"
+#include "data/ModulePubvar.h"
+#include "support/PreviewInput.h"
+
+namespace cheque_test {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+class ChequePreviewInput : public ChequeLongestTest {
+protected:
+    ChequePreviewInput() { ModulePubvar::CurrentUser = QStringLiteral("张会计"); }
+
+    static QStringList fields() { return PreviewsAndEntries(FrmCheck::previewFieldControls(), LongestEntries()); }
+    QMap<QString, QStringList> printedLines()
+    {
+        return PrintedLinesByControl(
+            UprightPrintPath(), [this](const QString& name) { return PreviewText(window->findChild<QWidget*>(name)); },
+            numberOf());
+    }
+    QStringList print() { return PrintThroughWindow(*window, dir.boxes, kBoxTitle, printers); }
+    QVariantMap logRow() { return OnlyRow(dir.db(), QStringLiteral("checkinfo")); }
+
+    ScriptedPrinterDialog printers;
+};
+
+TEST_F(ChequePreviewInput, EachPreviewTakesItsOwnClicksAndKeysAndThePrintHoldsWhatWasTyped)
+{
+    openFilled();
+    ChequePrintCommand::Attach(*window);
+    const QMap<QString, QStringList> typed = printedLines();
+    const QMap<QString, QString> filled = FieldTexts(*window, fields());
+    const QString payee = LongestEntries().at(6).text;
+    ASSERT_EQ(filled.value("Txt_Payee"), payee.left(12) + kCrLf + payee.mid(12));
+
+    // The face date in capitals follows the counterfoil's date boxes.
+    ExpectEachPreviewTakesItsOwnInput(*window, FrmCheck::previewFieldControls(), fields(), ChequeAdjusterConfig(),
+                                      {{"Txt_Year", {"Lbl_Year"}}, {"Txt_Month", {"Lbl_Month"}}, {"Txt_Day", {"Lbl_Day"}}});
+    EXPECT_EQ(printedLines(), typed);
+
+    const QStringList texts = print();
+    ExpectPrintedAsFilled(texts, typed, logRow(), filled,
+                          {{"票面收款人", "Lbl_Payee"}, {"存根收款人", "Txt_Payee"}, {"用途", "Cmb_Purpose"},
+                           {"出票人帐号", "Cmb_Remitter"}});
+    EXPECT_EQ(logRow()["金额"], QVariant(1234567.89));
+    EXPECT_EQ(logRow()["附加信息"].toString(),
+              LongestEntries().at(0).text + LongestEntries().at(1).text + LongestEntries().at(2).text);
+}
+
+TEST_F(ChequePreviewInput, EveryPrintedTextIsSeen)
+{
+    openFilled();
+    ExpectEveryPrintedTextSeen(*window, FrmCheck::previewFieldControls());
+}
+
+// The reported case: a picked payee of 14 characters puts its second line
+// over the counterfoil amount. Both are seen, and a click on the amount's row
+// and a key typed there reach the amount, not the payee; so it prints.
+TEST_F(ChequePreviewInput, TheCounterfoilAmountUnderATwoLinePayeeIsSeenAndTakesItsOwnClick)
+{
+    const QString payee = QStringLiteral("北京华夏航天科技发展有限公司");
+    dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES (?, '6222-001', '中国银行')",
+                     {payee});
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ChequePrintCommand::Attach(*window);
+    Pick(combo("Cmb_Payee"), payee);
+    Type(box("Txt_Money"), QStringLiteral("12345.67"));
+    ASSERT_EQ(box("Txt_Payee")->text(), payee.left(12) + kCrLf + payee.mid(12));
+    ASSERT_EQ(box("LblMoney")->text(), QStringLiteral("￥12345.67"));
+    ExpectEveryPrintedTextSeen(*window, {"Txt_Payee", "LblMoney"});
+
+    ClickWindowAt(*window, CentreInWindow(box("LblMoney")));
+    EXPECT_TRUE(box("LblMoney")->editWidget()->hasFocus());
+    TypeIntoWindow(*window, Qt::Key_End);
+    QTest::keyClick(window->windowHandle(), 'X');
+    EXPECT_EQ(box("LblMoney")->text(), QStringLiteral("￥12345.67X"));
+    EXPECT_EQ(box("Txt_Payee")->text(), payee.left(12) + kCrLf + payee.mid(12));
+
+    const QStringList texts = print();
+    EXPECT_TRUE(texts.contains(payee.left(12)));
+    EXPECT_TRUE(texts.contains(payee.mid(12)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥12345.67X")));
+    EXPECT_EQ(logRow()["存根收款人"].toString(), payee.left(12) + kCrLf + payee.mid(12));
+}
+
+} // namespace
+} // namespace cheque_test

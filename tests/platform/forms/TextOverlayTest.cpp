@@ -1,0 +1,294 @@
+// Preview controls whose texts need more room than their rectangles: each
+// keeps its rectangle (and takes clicks there only), shows its text from its
+// first line and character, and the container's TextOverlay draws the rest
+// in the same glyphs at the same places: a second line a fixed step below, a
+// line longer than its box unbroken, characters beyond a row of boxes; two
+// texts that share a place are both drawn. A text re-broken under the
+// operator's cursor keeps the typing where it was.
+#include "FormsTestUtil.h"
+#include "platform/forms/TextOverlay.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/VbLabel.h"
+#include "platform/forms/VbTextBox.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextOverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // One white surface: a box's own background and the picture's are alike,
+        // so a text drawn partly by the box and partly by the overlay can be
+        // compared pixel for pixel with the same text drawn by a wide box.
+        QPalette white = picture.palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+            white.setColor(role, Qt::white);
+        picture.setPalette(white);
+        picture.setAutoFillBackground(true);
+        picture.resize(600, 300);
+        // Rows of 285 twips: a name over an account.
+        name = new VbTextBox(&picture, true);
+        name->setTwipsGeometry(150, 150, 1500, 270);
+        account = new VbLabel(&picture);
+        account->setTwipsGeometry(150, 435, 1500, 255);
+        account->setCaption(QStringLiteral("1100 1020"));
+        overlay = TextOverlay::Of(&picture);
+        for (QWidget* control : {static_cast<QWidget*>(name), static_cast<QWidget*>(account)})
+            overlay->addControl(control);
+        name->setTextOverflows(true);
+        account->setTextOverflows(true);
+        picture.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+    }
+
+    QImage shown(const QRect& area)
+    {
+        QApplication::processEvents();
+        return picture.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether some pixel of the area is darker than the white surface.
+    bool inked(const QRect& area)
+    {
+        const QImage image = shown(area);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    return true;
+        return false;
+    }
+
+    QWidget picture;
+    VbTextBox* name = nullptr;
+    VbLabel* account = nullptr;
+    TextOverlay* overlay = nullptr;
+};
+
+TEST_F(TextOverlayTest, ASecondLineIsDrawnBelowTheBoxWhichKeepsItsRectangle)
+{
+    const QRect own = name->geometry();
+    name->setLineStep(180); // 12 pixels from line to line
+    name->setText(QStringLiteral("深圳市前海\r\n股份有限公司"));
+    EXPECT_EQ(name->geometry(), own);
+    EXPECT_EQ(name->topTwips(), 150);
+    EXPECT_EQ(name->heightTwips(), 270);
+    // The second line's place, below the box, over the account row.
+    const QRect below(own.left(), own.bottom() + 1, own.width(), 12);
+    const QImage twoLines = shown(below);
+    EXPECT_TRUE(inked(below));
+    name->setText(QStringLiteral("深圳市前海"));
+    EXPECT_NE(shown(below), twoLines);
+}
+
+// The same text drawn by a box wide enough for it, and by a narrow box with
+// the overlay drawing what lies beyond: the same pixels.
+TEST_F(TextOverlayTest, WhatLiesBeyondABoxIsDrawnAsTheBoxWouldDrawIt)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine);
+        auto* box = new VbTextBox(&picture, multiLine);
+        box->setTwipsGeometry(150, 1500, 7500, 300);
+        box->setTextOverflows(true);
+        overlay->addControl(box);
+        box->show();
+        box->setText(QStringLiteral("中国农业银行股份有限公司 Shenzhen 前海支行"));
+        const QRect row(0, box->y() - 10, picture.width(), box->height() + 20);
+        const QImage wide = shown(row);
+        ASSERT_TRUE(inked(row));
+        box->setTwipsGeometry(150, 1500, 1500, 300);
+        EXPECT_EQ(shown(row), wide);
+        delete box;
+    }
+}
+
+// Typing on at the end of a line longer than its box scrolls nothing: the
+// box still shows the line from its first character, as a box wide enough
+// for the whole line shows it.
+TEST_F(TextOverlayTest, TypingAtTheEndOfALongLineKeepsItsStartInTheBox)
+{
+    picture.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picture));
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine);
+        auto* box = new VbTextBox(&picture, multiLine);
+        box->setTwipsGeometry(150, 1500, 1500, 300);
+        box->setTextOverflows(true);
+        overlay->addControl(box);
+        box->show();
+        box->setText(QStringLiteral("中国农业银行股份有限公司深圳市前海"));
+        box->setFocusToBox();
+        QTest::keyClick(box->editWidget(), Qt::Key_End, multiLine ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClicks(box->editWidget(), QStringLiteral("ABC"));
+        const QRect own = box->geometry();
+        const QImage typed = shown(own);
+        picture.setFocus();
+        box->setTwipsGeometry(150, 1500, 7500, 300);
+        EXPECT_EQ(shown(own), typed);
+        delete box;
+    }
+}
+
+TEST_F(TextOverlayTest, ALineLongerThanTheBoxIsNotBroken)
+{
+    const QRect own = name->geometry();
+    const QString line = QStringLiteral("中国农业银行股份有限公司深圳市前海蛇口支行");
+    name->setText(line);
+    auto* editor = qobject_cast<QPlainTextEdit*>(name->editWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_EQ(name->geometry(), own);
+    EXPECT_GE(editor->viewport()->width(), QFontMetrics(name->font()).horizontalAdvance(line));
+    EXPECT_TRUE(inked(QRect(own.right() + 1, own.top(), 100, own.height())));
+}
+
+TEST_F(TextOverlayTest, ABreakMovedUnderTheCursorKeepsTheTypingWhereItWas)
+{
+    name->setFocusToBox();
+    QTest::keyClicks(name, QStringLiteral("abcde"));
+    name->setTextBreaks(QStringLiteral("abc\r\nde"));
+    QTest::keyClicks(name, QStringLiteral("f"));
+    EXPECT_EQ(name->text(), QStringLiteral("abc\r\ndef"));
+    // The cursor in the middle stays after the same characters.
+    auto* editor = qobject_cast<QPlainTextEdit*>(name->editWidget());
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(2);
+    editor->setTextCursor(cursor);
+    name->setTextBreaks(QStringLiteral("a\r\nbcdef"));
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_EQ(name->text(), QStringLiteral("a\r\nbxcdef"));
+}
+
+// Typing on into the second line: the first stays at the box's top (nothing
+// scrolls), the second and the cursor are drawn below.
+TEST_F(TextOverlayTest, TypingIntoTheSecondLineKeepsTheFirstInTheBox)
+{
+    name->setLineStep(180);
+    name->setFocusToBox();
+    QTest::keyClicks(name, QStringLiteral("abcde"));
+    name->setTextBreaks(QStringLiteral("abc\r\nde"));
+    QTest::keyClicks(name, QStringLiteral("fgh"));
+    auto* editor = qobject_cast<QPlainTextEdit*>(name->editWidget());
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(editor->horizontalScrollBar()->value(), 0);
+    // The cursor stands in the second line, a step below the first.
+    EXPECT_GE(editor->cursorRect().top(), 12);
+    EXPECT_TRUE(inked(name->geometry()));
+    EXPECT_TRUE(inked(QRect(name->x(), name->geometry().bottom() + 1, name->width(), 12)));
+}
+
+// The name's second line over the account row: both texts are drawn, and a
+// click there reaches the account label, the control placed there.
+TEST_F(TextOverlayTest, TextsSharingAPlaceAreBothDrawnAndTheClickReachesTheControlThere)
+{
+    int accountClicks = 0;
+    QObject::connect(account, &VbLabel::Click, [&] { ++accountClicks; });
+    int nameClicks = 0;
+    QObject::connect(name, &VbTextBox::Click, [&] { ++nameClicks; });
+    const QRect accountRow = account->geometry();
+    const QImage accountAlone = shown(accountRow);
+    name->setLineStep(285);
+    name->setText(QStringLiteral("深圳市前海\r\n股份有限公司"));
+    const QImage both = shown(accountRow);
+    EXPECT_NE(both, accountAlone);
+    account->setCaption(QString());
+    EXPECT_NE(shown(accountRow), both);
+
+    name->editWidget()->clearFocus();
+    QTest::mouseClick(picture.windowHandle(), Qt::LeftButton, {}, accountRow.center());
+    EXPECT_EQ(accountClicks, 1);
+    EXPECT_EQ(nameClicks, 0);
+    EXPECT_FALSE(name->hasFocusInBox());
+    QTest::mouseClick(picture.windowHandle(), Qt::LeftButton, {}, name->geometry().center());
+    EXPECT_EQ(nameClicks, 1);
+    EXPECT_TRUE(name->hasFocusInBox());
+}
+
+// A control moved (as the position adjuster moves it) takes what is drawn
+// beyond it along; one hidden takes it away.
+TEST_F(TextOverlayTest, WhatIsDrawnBeyondFollowsTheControl)
+{
+    account->setCaption(QString());
+    name->setLineStep(180);
+    name->setText(QStringLiteral("深圳市前海\r\n股份有限公司"));
+    const QRect below(name->x(), name->geometry().bottom() + 1, name->width(), 12);
+    ASSERT_TRUE(inked(below));
+    name->setTwipsGeometry(4500, 150, 1500, 270);
+    EXPECT_FALSE(inked(below));
+    const QRect movedBelow = below.translated(name->x() - below.x(), 0);
+    EXPECT_TRUE(inked(movedBelow));
+    name->hide();
+    EXPECT_FALSE(inked(movedBelow));
+}
+
+// Where an opaque control stacked above covers a control's own rectangle,
+// the overlay draws the covered glyphs above it: the same pixels as the
+// control shows uncovered (both backgrounds are white here).
+TEST_F(TextOverlayTest, WhatAnOpaqueControlAboveCoversIsDrawnAboveIt)
+{
+    picture.setFocus(); // no cursor in the pictures
+    name->setText(QStringLiteral("深圳市前海"));
+    const QImage uncovered = shown(name->geometry());
+    auto* cover = new VbTextBox(&picture);
+    cover->setBorder(false);
+    cover->setGeometry(name->geometry());
+    cover->show();
+    ASSERT_EQ(picture.childAt(name->geometry().center())->parentWidget(), cover);
+    EXPECT_EQ(shown(name->geometry()), uncovered);
+}
+
+// The overlay covers the picture above every control, also one made later,
+// and takes neither clicks nor the focus.
+TEST_F(TextOverlayTest, TheOverlayStaysOnTopAndTakesNoInput)
+{
+    auto* later = new VbLabel(&picture);
+    later->setTwipsGeometry(3000, 150, 1500, 255);
+    later->show();
+    EXPECT_EQ(picture.children().last(), overlay);
+    later->raise();
+    EXPECT_EQ(picture.children().last(), overlay);
+    EXPECT_EQ(overlay->geometry(), picture.rect());
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(overlay->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(picture.childAt(later->geometry().center()), later);
+}
+
+TEST_F(TextOverlayTest, ALabelsCharactersOnePerBoxTheLastInTheLastBox)
+{
+    auto* number = new VbLabel(&picture);
+    number->setTwipsGeometry(1500, 1500, 1800, 375); // 120 pixels: six boxes of 20
+    number->setCharacterBoxes(6);
+    number->setCaption(QStringLiteral("1234"));
+    overlay->addControl(number);
+    number->show();
+    QList<QRectF> boxes = number->characterBoxes();
+    ASSERT_EQ(boxes.size(), 4);
+    EXPECT_EQ(boxes.first(), QRectF(40, 0, 20, 25));
+    EXPECT_EQ(boxes.last(), QRectF(100, 0, 20, 25));
+    EXPECT_EQ(number->geometry(), QRect(100, 100, 120, 25));
+
+    // Two characters beyond the boxes lie two boxes further left, drawn by
+    // the overlay; the label keeps its place.
+    const QRect beyond(60, 100, 40, 25);
+    EXPECT_FALSE(inked(beyond));
+    number->setCaption(QStringLiteral("12345678"));
+    EXPECT_EQ(number->geometry(), QRect(100, 100, 120, 25));
+    boxes = number->characterBoxes();
+    EXPECT_EQ(boxes.first(), QRectF(-40, 0, 20, 25));
+    EXPECT_EQ(boxes.last(), QRectF(100, 0, 20, 25));
+    EXPECT_EQ(number->leftTwips(), 1500);
+    EXPECT_TRUE(inked(beyond));
+    number->setCaption(QString());
+    EXPECT_FALSE(inked(beyond));
+}
+
+} // namespace
