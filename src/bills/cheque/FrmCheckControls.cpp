@@ -50,7 +50,7 @@ const QList<ControlSpec>& ControlTable()
         {"Txt_Year", K::TextBox, 1200, 2520, 615, 285, "", "Pic_Check"},
         {"Txt_Month", K::TextBox, 2000, 2520, 320, 285, "", "Pic_Check"},
         {"Txt_Day", K::TextBox, 2520, 2520, 300, 285, "", "Pic_Check"},
-        {"Txt_Payee", K::MultiLineTextBox, 1005, 2880, 2205, 255, "", "Pic_Check"},
+        {"Txt_Payee", K::MultiLineTextBox, 1080, 2880, 1880, 255, "", "Pic_Check"},
         {"LblMoney", K::TextBox, 960, 3120, 2020, 285, "", "Pic_Check"},
         {"Txt_Purpose", K::TextBox, 960, 3390, 2025, 285, "", "Pic_Check"},
         {"Lbl_Counterfoil", K::Label, 240, 360, 2895, 615, "X 不打印存根", "Pic_Check"},

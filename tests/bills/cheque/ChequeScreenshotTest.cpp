@@ -17,10 +17,10 @@ using ChequeScreenshot = ChequeWindowTest;
 TEST_F(ChequeScreenshot, DISABLED_SaveWindowPicture)
 {
     dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES "
-                     "('深圳市前海微众创新科技股份有限公司', '4420 1580 0000 5252 8899', '招商银行深圳前海支行')");
+                     "('深圳前海微众科技有限公司', '4420 1580 0000 5252 8899', '招商银行深圳前海支行')");
     dir.db().execute("UPDATE checkformat SET 已用张数 = '127', 支票起始编号 = '20415300'");
     open();
-    Type(combo("Cmb_Payee"), QStringLiteral("深圳市前海微众创新科技股份有限公司"));
+    Type(combo("Cmb_Payee"), QStringLiteral("深圳前海微众科技有限公司"));
     Pick(combo("Cmb_BankName"), QStringLiteral("招商银行深圳前海支行"));
     Pick(combo("Cmb_Purpose"), QStringLiteral("货款"));
     Type(box("Txt_Money"), QStringLiteral("123456.78"));

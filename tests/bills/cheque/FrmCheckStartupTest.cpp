@@ -76,7 +76,8 @@ TEST_F(StartupTest, PreviewControlsLieWhereTheTableSays)
     EXPECT_EQ(window->postInputMoney()->parentWidget(), window->picCheck());
     EXPECT_EQ(window->postInputMoney()->leftTwips(), 9910);
     EXPECT_EQ(window->postInputMoney()->topTwips(), 1635);
-    EXPECT_EQ(box("Txt_Payee")->leftTwips(), 1005);
+    EXPECT_EQ(box("Txt_Payee")->leftTwips(), 1080);
+    EXPECT_EQ(box("Txt_Payee")->widthTwips(), 1880);
     EXPECT_EQ(box("Txt_Payee")->topTwips(), 2880);
     EXPECT_EQ(label("Lbl_Money")->widthTwips(), 4815);
     EXPECT_EQ(label("Lbl_BankName")->heightTwips(), 255);
