@@ -50,9 +50,10 @@ void BackupDatabase(QWidget* parent)
         notice(QStringLiteral("没有备份文件！"));
         return;
     }
-    // Closed, the file holds every change and nothing writes it during the copy.
+    // The copy holds every committed row, also rows another program has
+    // still in the write-ahead log.
     closeConnection();
-    const bool copied = DatabaseFiles::CopyReplacing(database, target);
+    const bool copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
     if (copied)
         notice(QStringLiteral("备份成功！"));
     const bool reopened = reopenConnection();
@@ -93,7 +94,15 @@ void RestoreDatabase(QWidget* parent)
     }
 
     // 3. The database in use, kept until the restored file has been opened.
+    //    A file another program has open is not replaced: that program would
+    //    go on with the file replaced, and its write-ahead log, which bears
+    //    the database's name, would be taken for the restored file's.
     closeConnection();
+    if (DatabaseFiles::OpenElsewhere(database, Settings::DatabaseKey())) {
+        reopenConnection();
+        notice(failed);
+        return;
+    }
     QTemporaryFile previous(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kPreviousCopy));
     if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
         reopenConnection();
@@ -102,8 +111,9 @@ void RestoreDatabase(QWidget* parent)
     }
     previous.close();
 
-    // 4. One rename puts the restored file in place.
-    if (!DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
+    // 4. One rename puts the restored file in place; a write-ahead log of
+    //    the file replaced goes first, so it is never applied to it.
+    if (!DatabaseFiles::RemoveWriteAheadLog(database) || !DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
         reopenConnection();
         notice(failed);
         return;
@@ -115,7 +125,7 @@ void RestoreDatabase(QWidget* parent)
         return;
     }
     // The restored file would not open: the previous database goes back.
-    if (DatabaseFiles::RenameReplacing(previous.fileName(), database))
+    if (DatabaseFiles::RemoveWriteAheadLog(database) && DatabaseFiles::RenameReplacing(previous.fileName(), database))
         previous.setAutoRemove(false);
     reopenConnection();
     notice(failed);
