@@ -21,6 +21,8 @@ void notice(const QString& text) { MsgBox(text, MsgButtons::OkOnly, MsgIcon::Non
 
 void closeConnection()
 {
+    // A refresh of the statistics has a connection of its own to the file.
+    ModulePubvar::Statistics.stop();
     if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen())
         ModulePubvar::DbConnection->close();
 }
@@ -31,6 +33,7 @@ bool reopenConnection()
 {
     try {
         ModulePubvar::DbConnection = OpenDatabaseConnection();
+        RefreshStatisticsInBackground();
         return true;
     } catch (const std::exception&) {
         ModulePubvar::DbConnection.reset();

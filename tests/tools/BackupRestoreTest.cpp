@@ -1,8 +1,10 @@
 // Backup and restore of the database file through the scripted file dialog.
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/PlannerStatistics.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "support/AnalyzeWatch.h"
 #include "support/Monkey.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
@@ -549,6 +551,7 @@ TEST_F(BackupRestoreTest, ARestoreNeverAppliesTheLogOfTheFileItReplaces)
     addPurpose(QStringLiteral("只在日志里"));
     const QByteArray oldLog = fileBytes(log);
     ASSERT_FALSE(oldLog.isEmpty());
+    ModulePubvar::Statistics.wait(); // the refresh the backup's reopen started has a connection too
     ModulePubvar::DbConnection->close();
     ASSERT_FALSE(QFile::exists(log));
     {
@@ -593,6 +596,36 @@ TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileAnotherProgramHasTheDatabaseOpen
     RestoreDatabase(nullptr);
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
     EXPECT_FALSE(purposes().contains(QStringLiteral("必须保留")));
+}
+
+// Backup and restore reopen the file on this thread; the planner statistics
+// it needs are taken afterwards, on a thread of their own.
+TEST_F(BackupRestoreTest, BackupAndRestoreLeaveThePlannerStatisticsToTheirOwnThread)
+{
+    {
+        DbTransaction transaction(*ModulePubvar::DbConnection);
+        for (qint64 i = 0; i < PlannerStatistics::kLeastRows; ++i)
+            ModulePubvar::DbConnection->execute(QStringLiteral("insert into checkinfo (号码, 日期) values (?, '20240105')"),
+                                                {QString::number(i)});
+        transaction.commit();
+    }
+    AnalyzeWatch watch;
+    const auto statistics = [] { return PlannerStatistics::TableRows(*ModulePubvar::DbConnection, QStringLiteral("checkinfo")); };
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_FALSE(watch.onThisThread());
+    ModulePubvar::Statistics.wait();
+    EXPECT_EQ(statistics(), PlannerStatistics::kLeastRows);
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb"))); // taken before the statistics
+    RestoreDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
+    EXPECT_FALSE(watch.onThisThread());
+    ModulePubvar::Statistics.wait();
+    EXPECT_EQ(statistics(), PlannerStatistics::kLeastRows);
+    EXPECT_EQ(watch.threads().size(), 2u);
+    EXPECT_FALSE(watch.onThisThread());
 }
 
 // The database, its backups and a restored database belong to their owner
