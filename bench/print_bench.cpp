@@ -4,7 +4,8 @@
 // same texts at the same positions in the same fonts. The printer dialog is
 // scripted and the log question answered OK, so the print's row is written to
 // the printed-record table as an operator's is: that row is part of what the
-// operator waits for.
+// operator waits for. Each form is measured again with the question answered
+// Cancel (no row), which tells the row's share apart from the print's.
 #include "BenchFigures.h"
 
 #include "bills/cheque/ChequeKind.h"
@@ -20,6 +21,7 @@
 #include "bills/transfervoucher/FrmTeleCredence.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "bills/transfervoucher/TeleCredencePrintCommand.h"
+#include "data/DbConnection.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbCommandButton.h"
 #include "platform/forms/VbComboBox.h"
@@ -118,6 +120,17 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
         [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
     PrintPair(form.name + QStringLiteral(" + log row, 600 dpi PDF (%1 texts)").arg(page.texts.size()),
               QStringLiteral("bare QPrinter, same texts"), pair);
+    // The same print with the log question answered Cancel: what the row
+    // itself costs is the difference.
+    const BenchPair withoutRow = MeasurePair(
+        kRuns,
+        [&] {
+            printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
+            boxes.setNextAnswer(MsgResult::Cancel);
+            form.print();
+        },
+        [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
+    PrintPair(form.name + QStringLiteral(", no log row"), QStringLiteral("bare QPrinter, same texts"), withoutRow);
 }
 
 void FillCheque(FrmCheck& w)
@@ -185,7 +198,12 @@ int main(int argc, char** argv)
     SeedMotherTemplate(program.db(), EndorsementKind());
     ScriptedPrinterDialog printers;
 
-    std::printf("medians of %d runs each, %d dots per inch\n", kRuns, kDpi);
+    PrintMachineLoad();
+    const auto pragma = [&](const char* name) {
+        return program.db().query(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))).value(0).value(0).toString();
+    };
+    std::printf("medians of %d runs each, %d dots per inch; the log row committed with journal_mode %s, synchronous %s\n",
+                kRuns, kDpi, pragma("journal_mode").toLocal8Bit().constData(), pragma("synchronous").toLocal8Bit().constData());
     FrmCheck cheque;
     FillCheque(cheque);
     Measure({QStringLiteral("cheque"), [&] { PrintCheque(cheque); }}, printers, program.boxes, out.path());
@@ -200,5 +218,6 @@ int main(int argc, char** argv)
     FillEndorsement(endorsement);
     Measure({QStringLiteral("endorsement"), [&] { PrintEndorsement(endorsement); }}, printers, program.boxes,
             out.path());
+    PrintMachineLoad();
     return 0;
 }
