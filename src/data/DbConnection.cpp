@@ -43,9 +43,13 @@ void RunAll(sqlite3* db, const QString& sql)
 // file is deleted to commit (with a rollback journal the deletion of the
 // journal is the commit, and the engine does not sync the folder after it:
 // a power loss could bring the journal back and roll the commit back). The
-// file keeps its log mode; its other connections take it when they open.
+// file keeps its log mode; its other connections take it when they open. A
+// file the engine could open for reading only commits nothing and is left
+// as it is.
 void CommitDurably(sqlite3* db)
 {
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return;
     RunAll(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     RunAll(db, QStringLiteral("PRAGMA synchronous = FULL"));
 }
