@@ -15,8 +15,8 @@
 // 2. Exporting 100,000 rows (a number range), from the click until the file
 //    is closed (the viewer scripted), against a bare libxlsxwriter program
 //    writing the same texts, ready in memory, with the same workbook options:
-//    the first export of the process against the bare export right after
-//    it, then the median of the next against the bare median.
+//    the first export of the process against the bare exports just before
+//    and after it, then the median of the next against the bare median.
 // Arguments: "export [N]" the exports alone (N after the first);
 // "first-exports [N]" the first export of a process over N processes (at
 // least 15), their median and the worst.
@@ -341,29 +341,36 @@ void MeasureExport(int runs)
     };
     std::vector<double> measured;
     std::vector<double> bare;
-    BenchPair first;
+    const auto bareExport = [&] {
+        QElapsedTimer t;
+        t.start();
+        BareExport(labels, rows, folder);
+        bare.push_back(double(t.nsecsElapsed()) / 1e6);
+    };
     VbCommandButton* button = window.control<VbCommandButton>("Cmd_Excel");
+    // The first export is one sample: its baseline is the mean of the bare
+    // exports right before and right after it, so that a busier moment of
+    // the machine weighs on both. The bare one before it needs the folder
+    // that the program's first export would make.
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    bareExport();
     for (int run = 0; run < runs + 1; ++run) {
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(button, Qt::LeftButton);
-        const double m = double(t.nsecsElapsed()) / 1e6;
+        measured.push_back(double(t.nsecsElapsed()) / 1e6);
         clean();
-        t.start();
-        BareExport(labels, rows, folder);
-        const double b = double(t.nsecsElapsed()) / 1e6;
-        // The first export is one sample: its baseline is the bare export
-        // right after it, so that a moment of a busy machine weighs on both.
-        if (run == 0)
-            first = {m, b};
-        else
-            measured.push_back(m);
-        bare.push_back(b);
+        bareExport();
     }
+    const BenchPair first{measured.front(), (bare[0] + bare[1]) / 2};
+    if (std::max(bare[0], bare[1]) > 2 * std::min(bare[0], bare[1]))
+        std::printf("(the bare exports around the first differ: %.0f and %.0f ms)\n", bare[0], bare[1]);
+    measured.erase(measured.begin());
     if (viewer.started.size() != runs + 1)
         std::printf("(an export did not reach the viewer: %d of %d)\n", int(viewer.started.size()), runs + 1);
     PrintPair(QStringLiteral("first export of the process, %1 rows").arg(rowCount),
-              QStringLiteral("bare libxlsxwriter right after it"), first);
+              QStringLiteral("bare libxlsxwriter just before and after"), first);
     PrintPair(QStringLiteral("later exports, %1 rows").arg(rowCount), QStringLiteral("bare libxlsxwriter, same cells"),
               {MedianMs(measured), MedianMs(bare)});
 }
