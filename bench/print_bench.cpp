@@ -109,28 +109,23 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
         return;
     }
 
+    // The log question answered OK (the row written, as an operator's is),
+    // then Cancel: what the row itself costs is the difference.
     int n = 0;
-    const BenchPair pair = MeasurePair(
-        kRuns,
-        [&] {
-            printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
-            boxes.setNextAnswer(MsgResult::Ok);
-            form.print();
-        },
-        [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
+    const auto printsAnswering = [&](MsgResult logQuestion) {
+        return MeasurePair(
+            kRuns,
+            [&] {
+                printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
+                boxes.setNextAnswer(logQuestion);
+                form.print();
+            },
+            [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
+    };
     PrintPair(form.name + QStringLiteral(" + log row, 600 dpi PDF (%1 texts)").arg(page.texts.size()),
-              QStringLiteral("bare QPrinter, same texts"), pair);
-    // The same print with the log question answered Cancel: what the row
-    // itself costs is the difference.
-    const BenchPair withoutRow = MeasurePair(
-        kRuns,
-        [&] {
-            printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
-            boxes.setNextAnswer(MsgResult::Cancel);
-            form.print();
-        },
-        [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
-    PrintPair(form.name + QStringLiteral(", no log row"), QStringLiteral("bare QPrinter, same texts"), withoutRow);
+              QStringLiteral("bare QPrinter, same texts"), printsAnswering(MsgResult::Ok));
+    PrintPair(form.name + QStringLiteral(", no log row"), QStringLiteral("bare QPrinter, same texts"),
+              printsAnswering(MsgResult::Cancel));
 }
 
 void FillCheque(FrmCheck& w)
