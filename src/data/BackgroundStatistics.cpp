@@ -5,6 +5,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <system_error>
+
 namespace {
 
 // How many steps of the engine a statement runs between two looks at a stop.
@@ -19,7 +21,11 @@ BackgroundStatistics::~BackgroundStatistics() { stop(); }
 void BackgroundStatistics::start(const QString& path, const QString& key)
 {
     stop();
-    worker_ = std::thread([this, path, key] { run(path, key); });
+    try {
+        worker_ = std::thread([this, path, key] { run(path, key); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the statistics stay as they are.
+    }
 }
 
 void BackgroundStatistics::stop()

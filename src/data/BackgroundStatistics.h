@@ -19,7 +19,7 @@ public:
     BackgroundStatistics& operator=(const BackgroundStatistics&) = delete;
 
     // Starts a refresh of the file at `path`, opened with `key`; one still
-    // running is stopped first.
+    // running is stopped first. Throws nothing.
     void start(const QString& path, const QString& key);
     // Stops a refresh still running and returns once its thread has ended:
     // the statement it runs ends within a few thousand steps of the engine
