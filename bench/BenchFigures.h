@@ -2,7 +2,9 @@
 // Medians of repeated runs, measured side by side with a bare baseline in the
 // same process, printed as a small table with their ratio.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,5 +61,15 @@ inline void PrintPair(const QString& what, const QString& baselineName, const Be
 {
     std::printf("%-44s %9.2f ms   %-38s %9.2f ms   ratio %.2f\n", what.toLocal8Bit().constData(), p.measured,
                 baselineName.toLocal8Bit().constData(), p.baseline, p.baseline > 0 ? p.measured / p.baseline : 0.0);
+    std::fflush(stdout);
+}
+
+// The machine's load averages (1, 5 and 15 minutes) and its cores: a figure
+// taken on a busy machine says less.
+inline void PrintMachineLoad()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    const QByteArray averages = load.open(QIODevice::ReadOnly) ? load.readLine().split(' ').mid(0, 3).join(' ') : "?";
+    std::printf("load average %s on %d cores\n", averages.constData(), QThread::idealThreadCount());
     std::fflush(stdout);
 }

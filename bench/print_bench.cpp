@@ -4,7 +4,8 @@
 // same texts at the same positions in the same fonts. The printer dialog is
 // scripted and the log question answered OK, so the print's row is written to
 // the printed-record table as an operator's is: that row is part of what the
-// operator waits for.
+// operator waits for. Each form is measured again with the question answered
+// Cancel (no row), which tells the row's share apart from the print's.
 #include "BenchFigures.h"
 
 #include "bills/cheque/ChequeKind.h"
@@ -20,6 +21,7 @@
 #include "bills/transfervoucher/FrmTeleCredence.h"
 #include "bills/transfervoucher/TeleCredenceKind.h"
 #include "bills/transfervoucher/TeleCredencePrintCommand.h"
+#include "data/DbConnection.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbCommandButton.h"
 #include "platform/forms/VbComboBox.h"
@@ -107,17 +109,23 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
         return;
     }
 
+    // The log question answered OK (the row written, as an operator's is),
+    // then Cancel: what the row itself costs is the difference.
     int n = 0;
-    const BenchPair pair = MeasurePair(
-        kRuns,
-        [&] {
-            printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
-            boxes.setNextAnswer(MsgResult::Ok);
-            form.print();
-        },
-        [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
+    const auto printsAnswering = [&](MsgResult logQuestion) {
+        return MeasurePair(
+            kRuns,
+            [&] {
+                printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
+                boxes.setNextAnswer(logQuestion);
+                form.print();
+            },
+            [&] { BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++)); });
+    };
     PrintPair(form.name + QStringLiteral(" + log row, 600 dpi PDF (%1 texts)").arg(page.texts.size()),
-              QStringLiteral("bare QPrinter, same texts"), pair);
+              QStringLiteral("bare QPrinter, same texts"), printsAnswering(MsgResult::Ok));
+    PrintPair(form.name + QStringLiteral(", no log row"), QStringLiteral("bare QPrinter, same texts"),
+              printsAnswering(MsgResult::Cancel));
 }
 
 void FillCheque(FrmCheck& w)
@@ -185,7 +193,12 @@ int main(int argc, char** argv)
     SeedMotherTemplate(program.db(), EndorsementKind());
     ScriptedPrinterDialog printers;
 
-    std::printf("medians of %d runs each, %d dots per inch\n", kRuns, kDpi);
+    PrintMachineLoad();
+    const auto pragma = [&](const char* name) {
+        return program.db().query(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))).value(0).value(0).toString();
+    };
+    std::printf("medians of %d runs each, %d dots per inch; the log row committed with journal_mode %s, synchronous %s\n",
+                kRuns, kDpi, pragma("journal_mode").toLocal8Bit().constData(), pragma("synchronous").toLocal8Bit().constData());
     FrmCheck cheque;
     FillCheque(cheque);
     Measure({QStringLiteral("cheque"), [&] { PrintCheque(cheque); }}, printers, program.boxes, out.path());
@@ -200,5 +213,6 @@ int main(int argc, char** argv)
     FillEndorsement(endorsement);
     Measure({QStringLiteral("endorsement"), [&] { PrintEndorsement(endorsement); }}, printers, program.boxes,
             out.path());
+    PrintMachineLoad();
     return 0;
 }

@@ -1,22 +1,25 @@
-// What the query window costs on a large file: 1,000,000 printed cheques in
-// an encrypted database (six years of dates in no order, as bills are printed
-// with the dates written on them; amounts with cents, Chinese names), built
-// once beside the benchmark and kept for later runs. The program opens it as
-// at its start (upgrade and planner statistics included). Every figure is a
-// median on the open connection (the key derivation of opening the file is
-// not counted), beside a bare baseline measured in the same run:
-// 1. Opening the window, setting a filter and pressing 开始查询 until the
-//    count, the total and the first screen of rows are painted, against a
-//    bare SQLCipher loop stepping the same filtered select (bound values),
-//    reading every column and adding the amounts; for a date range holding
-//    half of the rows and for one operator on one day; the half also against
-//    the bare loop over the whole table without a filter.
-// 2. The grid's share (the result ready until its first screen is painted)
-//    for those two results, one against the other.
-// 3. Exporting 100,000 rows (a number range), from the click until the file
+// What the query window costs on a large file: 1,000,000 printed cheques
+// (MillionCheques.h). The program opens it as at its start and takes its
+// planner statistics as it does once the main window is up. Every figure is
+// a median on the open connection (the key derivation of opening the file
+// is not counted), beside a bare baseline measured in the same run:
+// 1. A query as the operator waits for it: the window open and the filter
+//    set, from the click on 开始查询 until the count, the total and the
+//    grid's first screen are painted. For a date range holding half of the
+//    rows, against a bare SQLCipher loop doing the program's own pass (the
+//    rowid, 序号 and 金额 of the rows in rowid order, the range read through
+//    the table (+日期) as the program reads a wide range, counted and added
+//    up, then the first 40 rows by rowid); for one operator on one day,
+//    against the same select and the same first screen drawn by a bare
+//    widget.
+// 2. Exporting 100,000 rows (a number range), from the click until the file
 //    is closed (the viewer scripted), against a bare libxlsxwriter program
 //    writing the same texts, ready in memory, with the same workbook options:
-//    the first export of the process on its own, then the median of the next.
+//    the first export of the process against the bare exports just before
+//    and after it, then the median of the next against the bare median.
+// Arguments: "export [N]" the exports alone (N after the first);
+// "first-exports [N]" the first export of a process over N processes (at
+// least 15), their median and the worst.
 #include "BenchFigures.h"
 
 #include "data/DbConnection.h"
@@ -36,113 +39,37 @@
 #include "query/XlsxSpreadsheetSink.h"
 #include "support/TempProgramDir.h"
 
+#include "MillionCheques.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <sqlcipher/sqlite3.h>
 
+#include <malloc.h>
+
+#include <cmath>
 #include <cstdio>
-#include <random>
+#include <vector>
 
 namespace {
 
-constexpr int kRows = 1000000;
+using MillionCheques::kFirstNumber;
+using MillionCheques::kRows;
 constexpr int kQueryRuns = 9;
 constexpr int kExportRuns = 9;
-const QDate kFirstDay(2019, 1, 1);
-const QDate kLastDay(2024, 12, 31);
-constexpr int kFirstNumber = 10000000; // 号码 of the first row; each next row one more
+constexpr int kFirstExportRuns = 3; // exports after the first in each process of "first-exports"
 
-// The bench's own program folder: <bench>/query_bench.folder/lib/ri2006.mdb.
-QString ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.folder")); }
-QString FilePath() { return ProgramFolder() + QStringLiteral("/lib/ri2006.mdb"); }
-
-// --- the file -------------------------------------------------------------
-
-void Fill(DbConnection& db)
-{
-    const char* banks[] = {"中国建设银行", "中国工商银行", "中国农业银行", "中国银行", "交通银行", "招商银行",
-                           "兴业银行", "中信银行"};
-    const char* payees[][2] = {
-        {"北京华联建筑工程有限公司", "华联建筑"}, {"上海东方机电设备有限公司", "东方机电"},
-        {"广州市明达贸易有限公司", "明达贸易"},   {"杭州西湖印刷厂", "西湖印刷"},
-        {"天津港顺物流有限公司", "港顺物流"},     {"成都锦程办公用品商行", "锦程办公"},
-        {"深圳市宏图电子科技有限公司", "宏图电子"}, {"武汉长江建材批发部", "长江建材"},
-        {"南京金陵酒店管理有限公司", "金陵酒店"}, {"西安秦川机械厂", "秦川机械"},
-    };
-    const char* purposes[] = {"货款", "工程款", "运费", "办公费", "材料款", "服务费", "工资", "差旅费"};
-    const char* operators[] = {"admin", "zhangkj", "li", "wangfang", "chenjing", "liuyang"};
-    const char* accounts[] = {"1100 1020 3040 5060", "0200 0045 0900 1234 567", "6227 0012 3456 7890"};
-    const int days = int(kFirstDay.daysTo(kLastDay)) + 1;
-
-    for (const char* index : {"checkinfo_date", "checkinfo_bank_date", "checkinfo_operator_date", "checkinfo_number"})
-        db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(index)));
-    std::mt19937 random(20240305);
-    DbTransaction transaction(db);
-    sqlite3* handle = db.handle();
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "INSERT INTO checkinfo (号码, 出票人帐号, 附加信息, 开户银行, 支票类型, 日期, 票面收款人, 存根收款人, "
-                       "金额, 用途, 操作员, 备注) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &insert, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const auto& payee = payees[random() % 10];
-        const QByteArray number = QByteArray::number(kFirstNumber + i);
-        const QByteArray date = kFirstDay.addDays(qint64(random() % unsigned(days))).toString("yyyyMMdd").toLatin1();
-        const QByteArray extra = random() % 4 == 0 ? QStringLiteral("合同号 HT-%1").arg(i % 9000 + 1000).toUtf8() : QByteArray();
-        const double amount = double(random() % 5000000 + 100) / 100.0; // 1.00 to 50000.99
-        const auto text = [&](int at, const char* value) { sqlite3_bind_text(insert, at, value, -1, SQLITE_TRANSIENT); };
-        text(1, number.constData());
-        text(2, accounts[random() % 3]);
-        text(3, extra.constData());
-        text(4, banks[random() % 8]);
-        text(5, random() % 5 == 0 ? "现金支票" : "转帐支票");
-        text(6, date.constData());
-        text(7, payee[0]);
-        text(8, payee[1]);
-        sqlite3_bind_double(insert, 9, amount);
-        text(10, purposes[random() % 8]);
-        text(11, operators[random() % 6]);
-        text(12, "");
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    for (const IndexSchema& index : SchemaIndexes())
-        db.execute(index.createSql());
-    transaction.commit();
-}
-
-// The file with its rows, made when missing.
-void MakeFile()
-{
-    const QString path = FilePath();
-    const QString key = QString::fromLatin1(TempProgramDir::kDefaultKey);
-    if (QFile::exists(path)) {
-        try {
-            auto db = DbConnection::open(path, key);
-            if (db->query(QStringLiteral("SELECT count(*) FROM checkinfo")).value(0).value(0).toInt() == kRows)
-                return;
-        } catch (const DbError&) {
-        }
-        QFile::remove(path);
-    }
-    std::printf("building %s with %d cheques (once)...\n", path.toLocal8Bit().constData(), kRows);
-    std::fflush(stdout);
-    // The file of earlier versions of this benchmark (dates in row order) goes.
-    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.mdb")));
-    QDir().mkpath(QFileInfo(path).path());
-    MakeTestDatabase(path);
-    Fill(*DbConnection::open(path, key));
-}
-
-// --- 1 and 2: the query -----------------------------------------------------
+// --- 1: the query ----------------------------------------------------------
 
 struct Filter {
     QString name;
@@ -173,18 +100,11 @@ void ShowExposed(QWidget& window)
         QApplication::processEvents();
 }
 
-// What one query costs in the window, and the grid's share of it.
-struct WindowTimes {
-    double query = 0;     // opened, filter set, 开始查询 pressed, painted
-    double gridShare = 0; // records ready until the grid's first screen is painted
-    int gridPaints = 0;
-};
-
-WindowTimes QueryInWindow(const Filter& f)
+// One query as the operator waits for it: the window is open and its filter
+// set; timed from the click on 开始查询 until the count, the total and the
+// grid's first screen are painted. `painted` tells whether the grid was.
+double QueryFromClick(const Filter& f, bool* painted)
 {
-    WindowTimes times;
-    QElapsedTimer timer;
-    timer.start();
     FrmQuery window;
     ShowExposed(window);
     window.control<VbCheckBox>("Chk_Date")->setValue(1);
@@ -194,126 +114,170 @@ WindowTimes QueryInWindow(const Filter& f)
         window.control<VbCheckBox>("Chk_Operator")->setValue(1);
         window.control<VbComboBox>("Cmb_Operator")->setText(f.op);
     }
-    QTest::mouseClick(window.control<VbCommandButton>("CmdQuery"), Qt::LeftButton);
-    window.repaint();
-    times.query = double(timer.nsecsElapsed()) / 1e6;
-
-    // The grid's steps of a query in a window just opened, from records that
-    // are ready: laid out for the kind, given the records, its first screen
-    // painted.
-    const RecordKind& cheques = *FindRecordKind(QStringLiteral("支票"));
-    const std::shared_ptr<QueryResult> records = QueryResult::Run(
-        cheques, BuildQueryFilter({.date = true, .firstDate = f.first, .lastDate = f.last, .byOperator = !f.op.isEmpty(),
-                                   .operatorText = f.op},
-                                  cheques));
-    FrmQuery fresh;
-    ShowExposed(fresh);
-    VbFlexGrid* grid = fresh.control<VbFlexGrid>("MSFlexGrid_Result");
-    grid->clear();
+    QApplication::processEvents();
+    VbFlexGrid* grid = window.control<VbFlexGrid>("MSFlexGrid_Result");
     PaintCounter paints;
     grid->viewport()->installEventFilter(&paints);
+    QElapsedTimer timer;
     timer.start();
-    const QStringList header = records->kind().queryHeader();
-    grid->setCols(int(header.size()));
-    for (int c = 0; c < header.size(); ++c) {
-        grid->setTextMatrix(0, c, header[c]);
-        grid->setColAlignment(c, Qt::AlignCenter);
-        grid->setColWidthTwips(c, 1200);
-    }
-    grid->setRowSource(records);
-    grid->viewport()->repaint();
-    times.gridShare = double(timer.nsecsElapsed()) / 1e6;
+    QTest::mouseClick(window.control<VbCommandButton>("CmdQuery"), Qt::LeftButton);
+    window.repaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
     grid->viewport()->removeEventFilter(&paints);
-    times.gridPaints = paints.count;
-    return times;
+    *painted = paints.count > 0 && window.resultCount() > 0;
+    return ms;
 }
 
-// The bare loop: the same select with bound values, every column read, the
-// amounts added.
-double BareQuery(sqlite3* db, const Filter& f, qint64* rows)
+// What the bare program reads: the count, the total and the texts of the
+// first screen of rows.
+struct BareResult {
+    qint64 count = 0;
+    qint64 cents = 0;
+    QList<QStringList> firstRows;
+};
+
+constexpr int kFirstScreen = 40; // rows
+
+// The program's own pass, bare: the rowid and the kept columns (序号, 金额)
+// of the rows the filter finds, in rowid order, counted and their amounts
+// added in cents; then the cheque kind's columns of the first rows by rowid.
+// A wide date range is read the way the program reads it (+日期: the table
+// through, not the date index); a narrow filter takes its index.
+BareResult BarePass(sqlite3* db, const Filter& f, bool wide)
 {
-    const QByteArray sql = !f.first.isValid() ? QByteArray("select * from checkinfo")
-        : f.op.isEmpty()
-        ? QByteArray("select * from checkinfo where 日期 >= ? and 日期 <= ?")
-        : QByteArray("select * from checkinfo where 日期 >= ? and 日期 <= ? and 操作员 = ? COLLATE NOCASE");
+    const QByteArray where = wide ? QByteArray("+日期 >= ? AND +日期 <= ?")
+                                  : QByteArray("日期 >= ? AND 日期 <= ? AND 操作员 = ? COLLATE NOCASE");
+    const QByteArray sql = "SELECT rowid, 序号, 金额 FROM checkinfo WHERE " + where + " ORDER BY rowid";
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
     const QByteArray first = f.first.toString("yyyyMMdd").toLatin1();
     const QByteArray last = f.last.toString("yyyyMMdd").toLatin1();
     const QByteArray op = f.op.toUtf8();
-    if (f.first.isValid()) {
-        sqlite3_bind_text(statement, 1, first.constData(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, last.constData(), -1, SQLITE_STATIC);
-    }
-    if (!f.op.isEmpty())
+    sqlite3_bind_text(statement, 1, first.constData(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, last.constData(), -1, SQLITE_STATIC);
+    if (!wide)
         sqlite3_bind_text(statement, 3, op.constData(), -1, SQLITE_STATIC);
-    double total = 0;
-    qint64 n = 0;
-    size_t bytes = 0;
-    const int columns = sqlite3_column_count(statement);
+    BareResult result;
+    std::vector<qint64> rowids;
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(statement, c) == SQLITE_FLOAT)
-                total += sqlite3_column_double(statement, c);
-            else if (const unsigned char* text = sqlite3_column_text(statement, c))
-                bytes += size_t(text[0]);
-        }
-        ++n;
+        rowids.push_back(sqlite3_column_int64(statement, 0));
+        if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
+            result.cents += std::llround(sqlite3_column_double(statement, 2) * 100.0);
     }
     sqlite3_finalize(statement);
-    *rows = n;
-    return total + double(bytes % 2);
+    result.count = qint64(rowids.size());
+
+    const RecordKind& cheques = *FindRecordKind(QStringLiteral("支票"));
+    const int shown = int(std::min<size_t>(kFirstScreen, rowids.size()));
+    QByteArray page = "SELECT " + cheques.columns.join(QLatin1Char(',')).toUtf8() + " FROM checkinfo WHERE rowid IN (";
+    for (int i = 0; i < shown; ++i)
+        page += i ? ",?" : "?";
+    page += ") ORDER BY rowid";
+    sqlite3_prepare_v2(db, page.constData(), -1, &statement, nullptr);
+    for (int i = 0; i < shown; ++i)
+        sqlite3_bind_int64(statement, i + 1, rowids[size_t(i)]);
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList texts;
+        for (int c = 0; c < columns; ++c)
+            texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+        result.firstRows << texts;
+    }
+    sqlite3_finalize(statement);
+    return result;
 }
+
+// The same first screen drawn by a bare widget: the header row, then the
+// rows, each cell's grid lines and its text (cut to the cell) in the grid's
+// font, column widths and row height.
+class BareGrid : public QWidget {
+public:
+    // `like` is a grid laid out for the cheques.
+    BareGrid(const QStringList& header, VbFlexGrid& like)
+        : header_(header), columnWidth_(like.cellRect(0, 0).width()), rowHeight_(like.cellRect(0, 0).height())
+    {
+        setFont(like.font());
+        resize(like.viewport()->size());
+    }
+    void setRows(const QList<QStringList>& rows) { rows_ = rows; }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().base());
+        const QFontMetrics metrics(font());
+        const auto row = [&](const QStringList& texts, int y, bool head) {
+            for (int c = 0; c < texts.size(); ++c) {
+                const QRect cell(c * columnWidth_, y, columnWidth_, rowHeight_);
+                if (head)
+                    painter.fillRect(cell, palette().button());
+                painter.setPen(Qt::gray);
+                painter.drawLine(cell.topRight(), cell.bottomRight());
+                painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+                painter.setPen(palette().color(QPalette::Text));
+                const QRect text = cell.adjusted(2, 0, -3, -1);
+                painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
+                                 metrics.elidedText(texts[c], Qt::ElideRight, text.width()));
+            }
+        };
+        row(header_, 0, true);
+        for (int r = 0; r < rows_.size() && (r + 1) * rowHeight_ < height(); ++r)
+            row(rows_[r], (r + 1) * rowHeight_, false);
+    }
+
+private:
+    QStringList header_;
+    QList<QStringList> rows_;
+    int columnWidth_;
+    int rowHeight_;
+};
 
 void MeasureQueries(sqlite3* db)
 {
-    const QList<Filter> filters = {
-        {QStringLiteral("half the rows (2019-2021)"), QDate(2019, 1, 1), QDate(2021, 12, 31), QString()},
-        {QStringLiteral("one operator on one day"), QDate(2022, 6, 15), QDate(2022, 6, 15), QStringLiteral("zhangkj")},
-    };
-    const Filter everything{QStringLiteral("no filter"), QDate(), QDate(), QString()};
-    std::vector<double> shares[2];
-    std::vector<double> halfInWindow;
-    std::vector<double> wholeTable;
-    for (int i = 0; i < filters.size(); ++i) {
-        const Filter& f = filters[i];
+    const Filter half{QStringLiteral("half the rows (2019-2021)"), QDate(2019, 1, 1), QDate(2021, 12, 31), QString()};
+    const Filter narrow{QStringLiteral("one operator on one day"), QDate(2022, 6, 15), QDate(2022, 6, 15),
+                        QStringLiteral("zhangkj")};
+    const QStringList header = FindRecordKind(QStringLiteral("支票"))->queryHeader();
+    // A grid laid out for the cheques, for the bare grid's measures.
+    FrmQuery sample;
+    ShowExposed(sample);
+    QTest::mouseClick(sample.control<VbCommandButton>("CmdQuery"), Qt::LeftButton);
+    BareGrid bare(header, *sample.control<VbFlexGrid>("MSFlexGrid_Result"));
+    ShowExposed(bare);
+
+    for (const bool wide : {true, false}) {
+        const Filter& f = wide ? half : narrow;
         qint64 rows = 0;
-        std::vector<double> window;
-        std::vector<double> bare;
         int unpainted = 0;
-        for (int run = 0; run < kQueryRuns + 2; ++run) {
-            const WindowTimes w = QueryInWindow(f);
-            QElapsedTimer t;
-            t.start();
-            BareQuery(db, f, &rows);
-            const double b = double(t.nsecsElapsed()) / 1e6;
-            double whole = 0;
-            if (i == 0) {
-                qint64 all = 0;
+        const BenchPair pair = MeasureTimedPair(
+            kQueryRuns,
+            [&] {
+                bool painted = false;
+                const double ms = QueryFromClick(f, &painted);
+                unpainted += painted ? 0 : 1;
+                return ms;
+            },
+            [&] {
+                QElapsedTimer t;
                 t.start();
-                BareQuery(db, everything, &all);
-                whole = double(t.nsecsElapsed()) / 1e6;
-            }
-            unpainted += w.gridPaints == 0 ? 1 : 0;
-            if (run >= 2) { // two runs to warm up
-                window.push_back(w.query);
-                bare.push_back(b);
-                shares[i].push_back(w.gridShare);
-                if (i == 0) {
-                    halfInWindow.push_back(w.query);
-                    wholeTable.push_back(whole);
+                const BareResult result = BarePass(db, f, wide);
+                if (!wide) {
+                    bare.setRows(result.firstRows);
+                    bare.repaint();
                 }
-            }
-        }
-        if (unpainted > 0)
-            std::printf("(the grid was not painted in %d runs)\n", unpainted);
-        PrintPair(QStringLiteral("query, %1: %2 rows").arg(f.name).arg(rows),
-                  QStringLiteral("bare select *, every column"), {MedianMs(window), MedianMs(bare)});
+                rows = result.count;
+                return double(t.nsecsElapsed()) / 1e6;
+            });
+        if (unpainted > 0 || (!wide && bare.paints < kQueryRuns))
+            std::printf("(the grid was not painted in %d runs; the bare grid %d times)\n", unpainted, bare.paints);
+        PrintPair(QStringLiteral("query from the click, %1: %2 rows").arg(f.name).arg(rows),
+                  wide ? QStringLiteral("bare program pass + first %1 rows").arg(kFirstScreen)
+                       : QStringLiteral("same select + first screen drawn bare"),
+                  pair);
     }
-    PrintPair(QStringLiteral("query, half the rows (2019-2021)"), QStringLiteral("bare select *, whole table, no filter"),
-              {MedianMs(halfInWindow), MedianMs(wholeTable)});
-    PrintPair(QStringLiteral("grid share, half the rows"), QStringLiteral("grid share, one operator one day"),
-              {MedianMs(shares[0]), MedianMs(shares[1])});
 }
 
 // --- 3: the export ----------------------------------------------------------
@@ -337,7 +301,7 @@ void BareExport(const QList<QByteArray>& labels, const QList<QList<QByteArray>>&
     QFile::remove(QString::fromLocal8Bit(file));
 }
 
-void MeasureExport()
+void MeasureExport(int runs)
 {
     QTemporaryDir tmp;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
@@ -365,6 +329,11 @@ void MeasureExport()
             row << XlsxSpreadsheetSink::StoredText(texts[c]).toUtf8();
         rows << row;
     }
+    // Building them freed a million small blocks; the allocator merges them
+    // at its next large request, whatever that is (about 70 ms here). The
+    // operator's first export follows no such heap of garbage: the merge is
+    // done now, not charged to it.
+    malloc_trim(0);
     const QString folder = QDir(tmp.path()).filePath(QStringLiteral("billprint-%1").arg(geteuid()));
     const auto clean = [&] {
         for (const QString& f : QDir(folder).entryList(QDir::Files))
@@ -372,29 +341,68 @@ void MeasureExport()
     };
     std::vector<double> measured;
     std::vector<double> bare;
-    double first = 0;
+    const auto bareExport = [&] {
+        QElapsedTimer t;
+        t.start();
+        BareExport(labels, rows, folder);
+        bare.push_back(double(t.nsecsElapsed()) / 1e6);
+    };
     VbCommandButton* button = window.control<VbCommandButton>("Cmd_Excel");
-    for (int run = 0; run < kExportRuns + 1; ++run) {
+    // The first export is one sample: its baseline is the mean of the bare
+    // exports right before and right after it, so that a busier moment of
+    // the machine weighs on both. The bare one before it needs the folder
+    // that the program's first export would make.
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    bareExport();
+    for (int run = 0; run < runs + 1; ++run) {
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(button, Qt::LeftButton);
-        const double m = double(t.nsecsElapsed()) / 1e6;
+        measured.push_back(double(t.nsecsElapsed()) / 1e6);
         clean();
-        t.start();
-        BareExport(labels, rows, folder);
-        const double b = double(t.nsecsElapsed()) / 1e6;
-        if (run == 0)
-            first = m;
-        else
-            measured.push_back(m);
-        bare.push_back(b);
+        bareExport();
     }
-    if (viewer.started.size() != kExportRuns + 1)
-        std::printf("(an export did not reach the viewer: %d of %d)\n", int(viewer.started.size()), kExportRuns + 1);
+    const BenchPair first{measured.front(), (bare[0] + bare[1]) / 2};
+    if (std::max(bare[0], bare[1]) > 2 * std::min(bare[0], bare[1]))
+        std::printf("(the bare exports around the first differ: %.0f and %.0f ms)\n", bare[0], bare[1]);
+    measured.erase(measured.begin());
+    if (viewer.started.size() != runs + 1)
+        std::printf("(an export did not reach the viewer: %d of %d)\n", int(viewer.started.size()), runs + 1);
     PrintPair(QStringLiteral("first export of the process, %1 rows").arg(rowCount),
-              QStringLiteral("bare libxlsxwriter, same cells"), {first, MedianMs(bare)});
+              QStringLiteral("bare libxlsxwriter just before and after"), first);
     PrintPair(QStringLiteral("later exports, %1 rows").arg(rowCount), QStringLiteral("bare libxlsxwriter, same cells"),
               {MedianMs(measured), MedianMs(bare)});
+}
+
+// The first export of a process, once per process: `processes` runs of this
+// benchmark's "export" mode, one after the other, each its own figure and
+// baseline; then their median and the worst.
+int FirstExports(int processes)
+{
+    std::vector<double> ratios;
+    std::printf("first export of a process, over %d processes (each against its own bare exports)\n", processes);
+    for (int i = 0; i < processes; ++i) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("export"), QString::number(kFirstExportRuns)});
+        run.waitForFinished(-1);
+        const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+        const QRegularExpression figure(QStringLiteral("first export of the process[^\\n]*ratio ([0-9.]+)"));
+        const QRegularExpressionMatch match = figure.match(out);
+        if (!match.hasMatch()) {
+            std::printf("process %d: no figure\n%s", i + 1, out.toLocal8Bit().constData());
+            continue;
+        }
+        std::printf("process %2d: %s\n", i + 1, match.captured(0).simplified().toLocal8Bit().constData());
+        std::fflush(stdout);
+        ratios.push_back(match.captured(1).toDouble());
+    }
+    if (ratios.empty())
+        return 1;
+    std::printf("first export ratio over %d processes: median %.2f, worst %.2f\n", int(ratios.size()), MedianMs(ratios),
+                *std::max_element(ratios.begin(), ratios.end()));
+    return 0;
 }
 
 } // namespace
@@ -404,24 +412,36 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    PrintMachineLoad();
+    if (args.value(1) == QStringLiteral("first-exports"))
+        return FirstExports(std::max(args.value(2).toInt(), 15));
+
     TempProgramDir program; // message boxes; its own small file is left aside
-    MakeFile();
-    // Opened as the program opens its file at start-up.
-    Settings::SetProgramDir(ProgramFolder());
+    MillionCheques::MakeFile();
+    // Opened as the program opens its file at start-up; the planner
+    // statistics taken as the program takes them once its main window is up.
+    Settings::SetProgramDir(MillionCheques::ProgramFolder());
     QElapsedTimer opening;
     opening.start();
     ModulePubvar::DbConnection = OpenDatabaseConnection();
-    std::printf("opened as at start-up in %.0f ms\n", double(opening.nsecsElapsed()) / 1e6);
+    const double opened = double(opening.nsecsElapsed()) / 1e6;
+    RefreshStatisticsInBackground();
+    ModulePubvar::Statistics.wait();
+    std::printf("opened as at start-up in %.0f ms, planner statistics after %.0f ms\n", opened,
+                double(opening.nsecsElapsed()) / 1e6);
     sqlite3* db = ModulePubvar::DbConnection->handle();
 
     std::printf("medians: queries of %d runs, exports of %d runs; %d cheques in the file\n", kQueryRuns, kExportRuns,
                 kRows);
-    // "export": the exports alone (the first export of a process is one
-    // figure per process: run the benchmark a few times for its median).
-    if (!app.arguments().contains(QStringLiteral("export")))
+    // "export": the exports alone; "first-exports N": the first export of a
+    // process over N processes (at least 15).
+    const bool exportsOnly = args.value(1) == QStringLiteral("export");
+    if (!exportsOnly)
         MeasureQueries(db);
-    MeasureExport();
+    MeasureExport(exportsOnly && args.size() > 2 ? std::max(args.value(2).toInt(), 1) : kExportRuns);
     if (!program.boxes.shown().isEmpty())
         std::printf("messages shown: %s\n", program.boxes.texts().join(QLatin1Char('|')).toLocal8Bit().constData());
+    PrintMachineLoad();
     return 0;
 }

@@ -55,6 +55,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("DISPLAY"))
         platforms << QStringLiteral("xcb");
     platforms << QStringLiteral("offscreen");
+    PrintMachineLoad();
     std::printf("whole process, start to the first window's first paint, medians of %d starts\n", kRuns);
     for (const QString& platform : platforms) {
         bool ok = true;
@@ -75,5 +76,6 @@ int main(int argc, char** argv)
         PrintPair(QStringLiteral("billprint login window drawn, %1").arg(platform),
                   QStringLiteral("bare one-dialog program drawn"), pair);
     }
+    PrintMachineLoad();
     return 0;
 }

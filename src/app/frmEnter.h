@@ -14,8 +14,9 @@ public:
 
     // The open of the database this window's load makes, started on a worker
     // thread: the copies an interrupted restore left beside the file go, the
-    // file's place and key are read from the settings, and the key derivation,
-    // the upgrade and the planner statistics run off this thread. The program
+    // file's place and key are read from the settings, and the key derivation
+    // and the upgrade run off this thread (the planner statistics wait for
+    // the main window: RefreshStatisticsInBackground). The program
     // starts it before its application object exists; a window whose load
     // finds none running starts it itself.
     static void StartOpeningDatabase();

@@ -4,7 +4,9 @@
 #include "app/frmMain.h"
 #include "app/MainWindowAhead.h"
 #include "app/QuitWhenDrawn.h"
+#include "app/WhenDrawn.h"
 #include "bills/FormKinds.h"
+#include "data/ModulePubvar.h"
 #include "platform/services/QtTranslation.h"
 
 #include <QApplication>
@@ -34,6 +36,8 @@ int main(int argc, char** argv)
         mainWindow = ahead.take();
         QObject::connect(mainWindow.get(), &frmMain::closed, &app, &QApplication::quit);
         mainWindow->showMaximized();
+        // The planner statistics are taken where nobody waits for them.
+        new WhenDrawn(mainWindow.get(), [] { RefreshStatisticsInBackground(); });
     });
     QObject::connect(&login, &QDialog::finished, [&] {
         if (!mainWindow)
@@ -44,5 +48,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("BILLPRINT_QUIT_WHEN_SHOWN"))
         QuitWhenDrawn(&login);
     login.show();
-    return app.exec();
+    const int status = app.exec();
+    // A refresh of the statistics still running ends with the program.
+    ModulePubvar::Statistics.stop();
+    return status;
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,9 @@
 namespace {
 
 std::atomic<int> g_testKeyIterations{0};
+
+// How long a statement waits for a lock another connection holds.
+constexpr int kBusyMilliseconds = 2000;
 
 // A text as an SQL string literal: quotes doubled, so any key is taken literally.
 QString SqlLiteral(const QString& text)
@@ -34,6 +38,22 @@ void RunAll(sqlite3* db, const QString& sql)
     }
 }
 
+// A commit is on the disk when it returns, and stays there across a power
+// loss right after it: the write-ahead log is synced at every commit, and no
+// file is deleted to commit (with a rollback journal the deletion of the
+// journal is the commit, and the engine does not sync the folder after it:
+// a power loss could bring the journal back and roll the commit back). The
+// file keeps its log mode; its other connections take it when they open. A
+// file the engine could open for reading only commits nothing and is left
+// as it is.
+void CommitDurably(sqlite3* db)
+{
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return;
+    RunAll(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+    RunAll(db, QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
 } // namespace
 
 // `name` is what the engine opens: the file's name, or a "file:" URI for it.
@@ -46,7 +66,7 @@ std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, cons
     std::shared_ptr<DbConnection> connection(new DbConnection(raw, path));
     if (rc != SQLITE_OK)
         ThrowSqliteError(raw, QStringLiteral("无法打开数据库文件 %1").arg(path));
-    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_busy_timeout(raw, kBusyMilliseconds);
 
     RunAll(raw, QStringLiteral("PRAGMA key = ") + SqlLiteral(key));
     if (const int iterations = g_testKeyIterations.load(); iterations > 0)
@@ -86,7 +106,10 @@ std::shared_ptr<DbConnection> DbConnection::open(const QString& path, const QStr
 {
     RequireNonEmptyFile(path);
     // No SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew.
-    return openHandle(path, QFile::encodeName(path), key, SQLITE_OPEN_READWRITE);
+    auto connection = openHandle(path, QFile::encodeName(path), key, SQLITE_OPEN_READWRITE);
+    CommitDurably(connection->db_);
+    connection->head_ = connection->fileHead();
+    return connection;
 }
 
 std::shared_ptr<DbConnection> DbConnection::openUnchanged(const QString& path, const QString& key)
@@ -119,6 +142,8 @@ std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QS
         auto connection = openHandle(path, QFile::encodeName(path), key, SQLITE_OPEN_READWRITE);
         // Write the (encrypted) first page at once, so the new file is never empty.
         connection->execute(QStringLiteral("PRAGMA user_version = 1"));
+        CommitDurably(connection->db_);
+        connection->head_ = connection->fileHead();
         return connection;
     } catch (...) {
         QFile::remove(path);
@@ -150,10 +175,32 @@ void DbConnection::close()
     }
 }
 
+QByteArray DbConnection::fileHead() const
+{
+    // Read through the engine's own handle: opening and closing the file
+    // here would drop the locks the engine holds on it.
+    sqlite3_file* file = nullptr;
+    QByteArray head(16, '\0');
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods
+        || file->pMethods->xRead(file, head.data(), int(head.size()), 0) != SQLITE_OK)
+        return {};
+    return head;
+}
+
+void DbConnection::requireSameFile() const
+{
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved
+        || (!head_.isEmpty() && fileHead() != head_))
+        throw DbError(FileGoneMessage());
+}
+
 void DbConnection::execute(const QString& sql, const QVariantList& params)
 {
     ++generation_;
     SqlStatement statement(db_, sql);
+    if (!head_.isEmpty() && statement.writes())
+        requireSameFile();
     statement.bind(params);
     while (statement.step()) {
     }
@@ -182,6 +229,40 @@ QList<QVariantList> DbConnection::query(const QString& sql, const QVariantList& 
 }
 
 qint64 DbConnection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+bool DbConnection::takeFileAlone()
+{
+    if (!db_)
+        throw DbError(QStringLiteral("数据库连接未打开"));
+    execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    ++generation_;
+    sqlite3_busy_timeout(db_, 0);
+    const int rc = sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (rc == SQLITE_BUSY)
+        return false;
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db_);
+    return true;
+}
+
+void DbConnection::copyFileInto(QIODevice& out) const
+{
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = 0;
+    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        throw DbError(QStringLiteral("无法读取数据库文件 %1").arg(path_));
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size;) {
+        const int n = int(std::min<sqlite3_int64>(buffer.size(), size - at));
+        if (file->pMethods->xRead(file, buffer.data(), n, at) != SQLITE_OK)
+            throw DbError(QStringLiteral("无法读取数据库文件 %1").arg(path_));
+        if (out.write(buffer.constData(), n) != n)
+            throw DbError(out.errorString());
+        at += n;
+    }
+}
 
 namespace {
 // Connections may be opened (and upgraded) on a worker thread.

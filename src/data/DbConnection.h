@@ -18,19 +18,24 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
 };
 
+class QIODevice;
+
 class DbConnection {
 public:
     // Opens an existing file with the key; throws DbError when the file is
     // missing (it is never created here), empty, not an SQLCipher database,
-    // or the key is wrong.
+    // or the key is wrong. Commits through it are durable: the file is kept
+    // with a write-ahead log (its -wal and -shm beside it while open), synced
+    // at every commit.
     static std::shared_ptr<DbConnection> open(const QString& path, const QString& key);
     // Opens an existing file for reading only, exactly as it lies on the disk:
     // no lock is taken, no journal beside it is read or rolled back, nothing
     // is ever written. For looking at a file that is not the database in use
     // (a backup chosen for restore). Throws DbError as open() does.
     static std::shared_ptr<DbConnection> openUnchanged(const QString& path, const QString& key);
-    // Creates a new, empty encrypted file (the database tool and tests only);
-    // throws DbError when a file of that name exists already.
+    // Creates a new, empty encrypted file (the database tool and tests only),
+    // kept as open() keeps it; throws DbError when a file of that name exists
+    // already.
     static std::shared_ptr<DbConnection> create(const QString& path, const QString& key);
     // A new, empty database in memory, without a key and gone when closed:
     // the program's own schema made there serves as the pattern a file is
@@ -63,6 +68,18 @@ public:
     // Adds one row: the named columns with their values bound. Throws DbError.
     void insertRow(const QString& table, const QStringList& columns, const QVariantList& values);
     qint64 lastInsertRowId() const;
+    // Takes the file for this connection alone, for as long as it stays
+    // open; false when another connection, of this process or another, has
+    // it open (each holds a shared lock on it). Asked once, without waiting.
+    // Throws DbError for any other failure.
+    bool takeFileAlone();
+    // Writes the bytes of the file, as they lie on the disk, into `out`,
+    // read through the engine's own handle of it (opening the file anew in
+    // this process and closing it would drop the locks the engine holds).
+    // A copy of one moment's rows when called in a read transaction begun
+    // while the write-ahead log was empty: nobody writes the file then.
+    // Throws DbError.
+    void copyFileInto(QIODevice& out) const;
     // Counts the statements run through execute() and query() (writes,
     // savepoints and rollbacks included): a record set's cached row stays
     // valid only while this and the engine's change count stand still.
@@ -72,10 +89,18 @@ public:
 
 private:
     DbConnection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+    // The first bytes of the file as the engine reads them now.
+    QByteArray fileHead() const;
+    // Throws DbError when the file is no longer the one opened: removed,
+    // replaced, or overwritten in place. With the write-ahead log the engine
+    // notices none of this before a write, which it would take into the log
+    // of a file that is gone and report done.
+    void requireSameFile() const;
     static std::shared_ptr<DbConnection> openHandle(const QString& path, const QByteArray& name, const QString& key,
                                                     int flags);
     sqlite3* db_ = nullptr;
     QString path_;
+    QByteArray head_; // the file's first bytes when opened: its encryption salt
     quint64 generation_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "data/DatabaseUpgrade.h"
 #include "data/DbConnection.h"
-#include "data/PlannerStatistics.h"
 #include "data/Recordset.h"
 #include "data/VbText.h"
 #include "platform/services/MsgBox.h"
@@ -11,6 +10,7 @@
 namespace ModulePubvar {
 
 ProgramConnection DbConnection;
+BackgroundStatistics Statistics;
 QString CurrentUser;
 std::array<QString, 21> MoneyUnitChars;
 
@@ -38,8 +38,12 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const 
 {
     auto db = DbConnection::open(path, key);
     DatabaseUpgrade::Run(*db);
-    PlannerStatistics::Refresh(*db);
     return db;
+}
+
+void RefreshStatisticsInBackground()
+{
+    ModulePubvar::Statistics.start(Settings::DatabasePath(), Settings::DatabaseKey());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide state and the shared database helpers.
+#include "data/BackgroundStatistics.h"
 #include "data/ProgramConnection.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ namespace ModulePubvar {
 // None until the program's start opens it (on a worker thread: every use
 // waits for that open to end).
 extern ProgramConnection DbConnection;
+// The planner statistics of the program's file, taken on a worker thread.
+extern BackgroundStatistics Statistics;
 extern QString CurrentUser;                         // the name as typed at the login
 // The unit of each digit place of an amount, the ones digit being place 1:
 // 2 拾, 3 佰, 4 仟, 5 万, 6 拾, 7 佰, 8 仟, 9 亿; every other entry empty.
@@ -24,13 +27,20 @@ void FillMoneyUnitChars();
 } // namespace ModulePubvar
 
 // Opens lib/ri2006.mdb of the program folder with the configured key
-// (Settings::DatabasePath(), Settings::DatabaseKey()), brings it up to date
-// (DatabaseUpgrade::Run) and takes the planner statistics it needs
-// (PlannerStatistics::Refresh); throws DbError.
+// (Settings::DatabasePath(), Settings::DatabaseKey()) and brings it up to
+// date (DatabaseUpgrade::Run); throws DbError. The planner statistics are
+// not taken here (a large table takes most of a second): see
+// RefreshStatisticsInBackground.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 // The same for a file and key read beforehand: touches no settings, so it
 // may run on a worker thread.
 std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const QString& key);
+
+// Starts taking the planner statistics the program's file needs
+// (PlannerStatistics::Refresh) on ModulePubvar::Statistics's thread, with a
+// connection of its own: where nobody waits, once the main window has been
+// drawn and once backup or restore have reopened the file.
+void RefreshStatisticsInBackground();
 
 // The box a failed query shows: "查询错误：" + the reason, OK only, no icon,
 // titled AppTitle().

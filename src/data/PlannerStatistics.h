@@ -1,8 +1,8 @@
 #pragma once
 // The query planner's statistics of the printed-record tables: what ANALYZE
 // keeps in sqlite_stat1 (the rows of a table; per index, the rows that share
-// a value). They are taken when the program opens its file, for a table of
-// some size that has none yet (a file made or upgraded by a version without
+// a value). They are taken after the program has opened its file, on a
+// worker thread (BackgroundStatistics), for a table of some size that has none yet (a file made or upgraded by a version without
 // them) or that has grown to twice the rows they were taken at. A small table
 // is left to the engine's defaults and its file is not written for it.
 #include <QString>

@@ -13,11 +13,13 @@ void ThrowSqliteError(sqlite3* db, const QString& context)
     // The engine's own text for a file removed or replaced under the open
     // connection ("attempt to write a readonly database") says nothing useful.
     if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
-        message = QStringLiteral("数据库文件已被删除或替换，不能写入");
+        message = FileGoneMessage();
     if (!context.isEmpty())
         message = context + QStringLiteral(": ") + message;
     throw DbError(message);
 }
+
+QString FileGoneMessage() { return QStringLiteral("数据库文件已被删除或替换，不能写入"); }
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db)
 {
@@ -112,6 +114,8 @@ bool SqlStatement::step()
         return false;
     ThrowSqliteError(db_);
 }
+
+bool SqlStatement::writes() const { return sqlite3_stmt_readonly(stmt_) == 0; }
 
 int SqlStatement::columnCount() const { return sqlite3_column_count(stmt_); }
 

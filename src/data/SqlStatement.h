@@ -21,6 +21,9 @@ public:
     void bind(const QVariantList& params);
     // Steps once: true when a row is ready, false when done; throws DbError.
     bool step();
+    // True when the statement may change the database (transaction control
+    // such as SAVEPOINT and RELEASE does not).
+    bool writes() const;
 
     int columnCount() const;
     QString columnName(int i) const;
@@ -38,3 +41,7 @@ private:
 
 // Throws DbError with the connection's last error message.
 [[noreturn]] void ThrowSqliteError(sqlite3* db, const QString& context = {});
+
+// What a write into a database file that was removed or replaced under its
+// connection is told.
+QString FileGoneMessage();

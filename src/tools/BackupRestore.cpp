@@ -21,6 +21,8 @@ void notice(const QString& text) { MsgBox(text, MsgButtons::OkOnly, MsgIcon::Non
 
 void closeConnection()
 {
+    // A refresh of the statistics has a connection of its own to the file.
+    ModulePubvar::Statistics.stop();
     if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen())
         ModulePubvar::DbConnection->close();
 }
@@ -31,6 +33,7 @@ bool reopenConnection()
 {
     try {
         ModulePubvar::DbConnection = OpenDatabaseConnection();
+        RefreshStatisticsInBackground();
         return true;
     } catch (const std::exception&) {
         ModulePubvar::DbConnection.reset();
@@ -50,9 +53,10 @@ void BackupDatabase(QWidget* parent)
         notice(QStringLiteral("没有备份文件！"));
         return;
     }
-    // Closed, the file holds every change and nothing writes it during the copy.
+    // The copy holds every committed row, also rows another program has
+    // still in the write-ahead log.
     closeConnection();
-    const bool copied = DatabaseFiles::CopyReplacing(database, target);
+    const bool copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
     if (copied)
         notice(QStringLiteral("备份成功！"));
     const bool reopened = reopenConnection();
@@ -93,7 +97,15 @@ void RestoreDatabase(QWidget* parent)
     }
 
     // 3. The database in use, kept until the restored file has been opened.
+    //    A file another program has open is not replaced: that program would
+    //    go on with the file replaced, and its write-ahead log, which bears
+    //    the database's name, would be taken for the restored file's.
     closeConnection();
+    if (DatabaseFiles::OpenElsewhere(database, Settings::DatabaseKey())) {
+        reopenConnection();
+        notice(failed);
+        return;
+    }
     QTemporaryFile previous(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kPreviousCopy));
     if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
         reopenConnection();
@@ -102,8 +114,9 @@ void RestoreDatabase(QWidget* parent)
     }
     previous.close();
 
-    // 4. One rename puts the restored file in place.
-    if (!DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
+    // 4. One rename puts the restored file in place; a write-ahead log of
+    //    the file replaced goes first, so it is never applied to it.
+    if (!DatabaseFiles::RemoveWriteAheadLog(database) || !DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
         reopenConnection();
         notice(failed);
         return;
@@ -115,7 +128,7 @@ void RestoreDatabase(QWidget* parent)
         return;
     }
     // The restored file would not open: the previous database goes back.
-    if (DatabaseFiles::RenameReplacing(previous.fileName(), database))
+    if (DatabaseFiles::RemoveWriteAheadLog(database) && DatabaseFiles::RenameReplacing(previous.fileName(), database))
         previous.setAutoRemove(false);
     reopenConnection();
     notice(failed);

@@ -168,7 +168,7 @@ bool SameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-bool CopyReplacing(const QString& source, const QString& target, QString* error)
+bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error)
 {
     const QFileInfo existing(target);
     // A file marked read-only stays as it is, also for a user who could write it.
@@ -184,7 +184,7 @@ bool CopyReplacing(const QString& source, const QString& target, QString* error)
         setError(error, out.errorString());
         return false;
     }
-    if (!CopyInto(source, out, error) || !SetReplacingMode(out, replaced, error))
+    if (!SnapshotInto(source, key, out, error) || !SetReplacingMode(out, replaced, error))
         return false; // the temporary file goes with `out`
     out.close();
     return nameCopy(out, replaced, error);
@@ -202,6 +202,61 @@ bool CopyInto(const QString& source, QFile& destination, QString* error)
         return false;
     }
     return true;
+}
+
+bool SnapshotInto(const QString& source, const QString& key, QFile& destination, QString* error)
+{
+    const QString log = source + QStringLiteral("-wal");
+    try {
+        const auto db = DbConnection::open(source, key);
+        // A writer may add to the log between its checkpoint and the read
+        // that follows; then the two are tried once more.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            // The log's rows go into the file and the log is emptied, once
+            // no reader of an older moment holds it (it waits for one a while).
+            if (db->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value(0).value(0).toInt() != 0)
+                break;
+            db->execute(QStringLiteral("BEGIN"));
+            db->query(QStringLiteral("SELECT count(*) FROM sqlite_master")); // the read's moment
+            // Begun on an empty log, the read keeps every checkpoint out of
+            // the file until it ends: the file alone is its moment's rows.
+            if (QFileInfo(log).size() == 0) {
+                db->copyFileInto(destination);
+                db->execute(QStringLiteral("COMMIT"));
+                if (!destination.flush() || ::fsync(destination.handle()) != 0) {
+                    setError(error, destination.errorString());
+                    return false;
+                }
+                return true;
+            }
+            db->execute(QStringLiteral("COMMIT"));
+        }
+    } catch (const std::exception& e) {
+        setError(error, QString::fromUtf8(e.what()));
+        return false;
+    }
+    setError(error, QStringLiteral("another connection keeps rows of %1 in its write-ahead log").arg(source));
+    return false;
+}
+
+bool OpenElsewhere(const QString& path, const QString& key)
+{
+    try {
+        return DbConnection::open(path, key)->takeFileAlone() == false;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool RemoveWriteAheadLog(const QString& path)
+{
+    bool removed = true;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QString file = path + QLatin1String(suffix);
+        if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
+            removed = false;
+    }
+    return removed;
 }
 
 QString TemporaryPattern(const QString& file, const char* purpose)

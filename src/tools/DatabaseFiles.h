@@ -16,16 +16,37 @@ namespace DatabaseFiles {
 // True when both names reach the same file (links included).
 bool SameFile(const QString& a, const QString& b);
 
-// Copies `source` to `target` through a temporary file beside `target` that
-// has no name in the folder until the copy is finished: it is then linked as
-// `target`, or replaces an existing `target` by a rename. On failure `target`
-// is as it was. A read-only existing target is refused.
-bool CopyReplacing(const QString& source, const QString& target, QString* error = nullptr);
+// Copies the database `source` (SnapshotInto, with `key`) to `target`
+// through a temporary file beside `target` that has no name in the folder
+// until the copy is finished: it is then linked as `target`, or replaces an
+// existing `target` by a rename. On failure `target` is as it was. A
+// read-only existing target is refused.
+bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A
 // source that is no regular file (also through a link) is refused before
 // anything is read.
 bool CopyInto(const QString& source, QFile& destination, QString* error = nullptr);
+
+// Copies the database `source`, opened with `key`, into an open, empty file
+// and flushes it to the disk, holding every row committed up to one moment,
+// also rows another connection has still in the write-ahead log: the log is
+// checkpointed into the file, and the file copied while a read begun on the
+// empty log keeps every later checkpoint out of it. False (and nothing
+// copied) when the log cannot be emptied: another connection reads an older
+// moment all the while. A source that is no regular file is refused.
+bool SnapshotInto(const QString& source, const QString& key, QFile& destination, QString* error = nullptr);
+
+// True when another connection, of this program or another, has the
+// database `path` open (it holds a lock on it); a file that does not open
+// with `key` as a database is in nobody's use as one.
+bool OpenElsewhere(const QString& path, const QString& key);
+
+// Removes the write-ahead log of the database `path` and its index (its
+// "-wal" and "-shm" files): before another file takes the database's name,
+// so that the engine never applies the log of the file replaced to it.
+// False when one stays.
+bool RemoveWriteAheadLog(const QString& path);
 
 // The temporary copies a restore keeps beside the database: the incoming
 // file, and the database in use until the incoming one has opened.

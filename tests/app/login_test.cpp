@@ -52,9 +52,11 @@ TEST_F(LoginTest, StartRemovesTheCopiesAnInterruptedRestoreLeft)
     }
     ModulePubvar::DbConnection.reset();
     frmEnter w;
-    EXPECT_EQ(QDir(lib).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
-    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
     ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    // The database stays, with its write-ahead log and the log's index now that it is open.
+    EXPECT_EQ(QDir(lib).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("ri2006.mdb"), QStringLiteral("ri2006.mdb-shm"), QStringLiteral("ri2006.mdb-wal")}));
+    EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
 }
 
 TEST_F(LoginTest, OpensWithTheFocusInTheUserBox)

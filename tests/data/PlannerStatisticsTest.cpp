@@ -1,14 +1,18 @@
 // The planner statistics of the printed-record tables: taken once a table
 // has some size, again when it has doubled, never written for a small one,
-// and taken by the program's open of its file.
+// and never by the program's open of its file: on a thread of their own,
+// which a stop ends at once.
+#include "data/BackgroundStatistics.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/PlannerStatistics.h"
+#include "support/AnalyzeWatch.h"
 #include "support/TempProgramDir.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,15 +63,70 @@ TEST(PlannerStatistics, TakenAtTheLeastRowsAndAgainWhenTheTableHasDoubled)
     }
 }
 
-// A file of an earlier version has no statistics: the program's open (the
-// upgrade's moment) takes them.
-TEST(PlannerStatistics, TheProgramsOpenTakesThem)
+qint64 CountOfAnalyzes(const AnalyzeWatch& watch) { return qint64(watch.threads().size()); }
+
+// A file of an earlier version has no statistics. The program's open takes
+// none (the login waits for the open); a refresh on a thread and a
+// connection of its own takes them.
+TEST(PlannerStatistics, TheProgramsOpenTakesNoneAndTheRefreshTakesThemOnItsOwnThread)
 {
     TempProgramDir home;
     AddCheques(home.db(), kLeastRows + 5);
-    EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), std::nullopt);
+    AnalyzeWatch watch;
+
     auto db = OpenDatabaseConnection();
+    EXPECT_EQ(PlannerStatistics::TableRows(*db, QStringLiteral("checkinfo")), std::nullopt);
+    EXPECT_EQ(CountOfAnalyzes(watch), 0);
+
+    BackgroundStatistics statistics;
+    statistics.start(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    statistics.wait();
     EXPECT_EQ(PlannerStatistics::TableRows(*db, QStringLiteral("checkinfo")), kLeastRows + 5);
+    EXPECT_EQ(CountOfAnalyzes(watch), 1);
+    EXPECT_FALSE(watch.onThisThread());
+}
+
+// A refresh stopped while its ANALYZE runs (the program ends, or the file is
+// about to be replaced) ends at once and writes nothing: the file keeps the
+// statistics it had, whole, and serves on.
+TEST(PlannerStatistics, AStoppedRefreshEndsAndLeavesTheFileAsItWas)
+{
+    TempProgramDir home;
+    AddCheques(home.db(), kLeastRows + 5);
+    BackgroundStatistics statistics;
+    AnalyzeWatch watch;
+    // The ANALYZE starts only once the stop has been asked.
+    watch.setAction([&] {
+        while (!statistics.stopping())
+            std::this_thread::yield();
+    });
+    statistics.start(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    while (CountOfAnalyzes(watch) == 0)
+        std::this_thread::yield();
+    statistics.stop();
+
+    EXPECT_FALSE(statistics.stopping());
+    EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), std::nullopt);
+    EXPECT_EQ(home.db().query(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString(), QStringLiteral("ok"));
+    AddCheques(home.db(), 1);
+
+    // A later refresh takes them.
+    watch.setAction({});
+    statistics.start(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    statistics.wait();
+    EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), kLeastRows + 6);
+}
+
+// Nothing a refresh meets ends the program: a missing file, a wrong key.
+TEST(PlannerStatistics, ARefreshThatCannotOpenTheFileEndsQuietly)
+{
+    TempProgramDir home;
+    BackgroundStatistics statistics;
+    statistics.start(home.path() + QStringLiteral("/lib/missing.mdb"), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    statistics.wait();
+    statistics.start(home.databasePath(), QStringLiteral("another key"));
+    statistics.wait();
+    EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), std::nullopt);
 }
 
 // Figures a restored file may hold at the ends of the number range: the
@@ -101,9 +160,11 @@ TEST(PlannerStatistics, FiguresAtTheEndsOfTheRangeDoNotOverflow)
             home.db().execute(QString::fromUtf8(sql));
         PlannerStatistics::Refresh(home.db());
         EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), file.taken);
-        // The program's own open of the file, as at every start.
-        auto db = OpenDatabaseConnection();
-        EXPECT_EQ(PlannerStatistics::TableRows(*db, QStringLiteral("checkinfo")), file.taken);
+        // The program's own refresh, as after every start.
+        BackgroundStatistics statistics;
+        statistics.start(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+        statistics.wait();
+        EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), file.taken);
     }
 }
 

@@ -128,6 +128,8 @@ TempProgramDir::TempProgramDir()
 
 TempProgramDir::~TempProgramDir()
 {
+    // A refresh of the statistics that a reopen started ends with the folder.
+    ModulePubvar::Statistics.stop();
     if (ModulePubvar::DbConnection)
         ModulePubvar::DbConnection->close();
     ModulePubvar::DbConnection = previousConnection_;

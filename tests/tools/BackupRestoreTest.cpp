@@ -2,9 +2,12 @@
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/PasswordHash.h"
+#include "data/PlannerStatistics.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "support/AnalyzeWatch.h"
 #include "support/KilledWriter.h"
+#include "support/Monkey.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
 #include "tools/DatabaseFileDialog.h"
@@ -108,11 +111,16 @@ protected:
 
     QString libFolder() const { return program.path() + QStringLiteral("/lib"); }
 
-    // Files beside the database other than the database itself.
+    // Files beside the database other than the database itself and, while
+    // the program's connection is open, its write-ahead log and index.
     QStringList strayFiles() const
     {
         QStringList names = QDir(libFolder()).entryList(QDir::Files | QDir::Hidden);
         names.removeAll(QStringLiteral("ri2006.mdb"));
+        if (ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen()) {
+            names.removeAll(QStringLiteral("ri2006.mdb-wal"));
+            names.removeAll(QStringLiteral("ri2006.mdb-shm"));
+        }
         return names;
     }
 
@@ -357,10 +365,12 @@ TEST_P(RefusedRestoreTest, ShowsNoRestoreAndKeepsTheDatabase)
     if (GetParam().when == Refused::BeforeAnyCopy) {
         EXPECT_TRUE(copies.isEmpty()) << copies.join(QLatin1Char(' ')).toStdString();
     } else {
-        // The copy, and whatever the engine kept beside it while it looked.
-        ASSERT_FALSE(copies.isEmpty());
-        for (const QString& copy : copies)
-            EXPECT_TRUE(copy.startsWith(QStringLiteral("ri2006.mdb.restore-"))) << copy.toStdString();
+        // The copy, and the engine's log of it while it is checked (gone
+        // with the check: see expectRefusedAndKept).
+        QStringList files = copies;
+        files.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")); });
+        ASSERT_EQ(files.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(files.constFirst().startsWith(QStringLiteral("ri2006.mdb.restore-"))) << files.constFirst().toStdString();
     }
 }
 
@@ -668,6 +678,150 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("INSERT INTO purpose (用途) VALUES ('只在日志里')")},
                     "-wal", nullptr, kSeedPurposes + QStringList{QStringLiteral("只在日志里")}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The purposes in a database file, as another program reads them.
+QStringList purposesIn(const QString& path)
+{
+    QStringList out;
+    for (const QVariantList& row : DbConnection::open(path, kKey)->query(QStringLiteral("select 用途 from purpose order by 编号")))
+        out << row.value(0).toString();
+    return out;
+}
+
+// Another program with the database open commits rows; they are in its
+// write-ahead log, not yet in the file. The backup holds them.
+TEST_F(BackupRestoreTest, ABackupHoldsTheRowsAnotherProgramHasInTheWriteAheadLog)
+{
+    const auto other = DbConnection::open(program.databasePath(), kKey);
+    for (int i = 1; i <= 5; ++i)
+        other->execute(QStringLiteral("insert into purpose (用途) values (?)"), {QStringLiteral("另一程序%1").arg(i)});
+    ASSERT_GT(QFileInfo(program.databasePath() + QStringLiteral("-wal")).size(), 0);
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+    other->close();
+    const QStringList copied = purposesIn(outside(QStringLiteral("copy.mdb")));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(copied.contains(QStringLiteral("另一程序%1").arg(i))) << i;
+    EXPECT_EQ(copied, purposes());
+}
+
+// Another program reads an older moment all the while: the log cannot be
+// emptied into the file, and a copy of the file would lack the rows after
+// that moment. The backup is refused rather than told done.
+TEST_F(BackupRestoreTest, ABackupIsRefusedWhileAnotherProgramHoldsAnOlderMoment)
+{
+    const auto other = DbConnection::open(program.databasePath(), kKey);
+    other->execute(QStringLiteral("BEGIN"));
+    other->query(QStringLiteral("select count(*) from purpose"));
+    addPurpose(QStringLiteral("后来加的"));
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
+    EXPECT_FALSE(QFile::exists(outside(QStringLiteral("copy.mdb"))));
+    EXPECT_TRUE(purposes().contains(QStringLiteral("后来加的")));
+
+    other->execute(QStringLiteral("COMMIT"));
+    program.boxes.clear();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+    EXPECT_TRUE(purposesIn(outside(QStringLiteral("copy.mdb"))).contains(QStringLiteral("后来加的")));
+}
+
+// A write-ahead log left beside a database that no longer opens (a kill
+// after a commit, then the file damaged) belongs to that file: the restore
+// removes it, and the restored file is the backup, not the backup with the
+// old file's log applied to it.
+TEST_F(BackupRestoreTest, ARestoreNeverAppliesTheLogOfTheFileItReplaces)
+{
+    addPurpose(QStringLiteral("备份时有"));
+    const QStringList atBackup = purposes();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+
+    const QString log = program.databasePath() + QStringLiteral("-wal");
+    addPurpose(QStringLiteral("只在日志里"));
+    const QByteArray oldLog = fileBytes(log);
+    ASSERT_FALSE(oldLog.isEmpty());
+    ModulePubvar::Statistics.wait(); // the refresh the backup's reopen started has a connection too
+    ModulePubvar::DbConnection->close();
+    ASSERT_FALSE(QFile::exists(log));
+    {
+        QFile file(program.databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray(4096, '\x5A')), 4096);
+    }
+    writeBytes(log, oldLog);
+
+    program.boxes.clear();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    RestoreDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_EQ(purposes(), atBackup);
+    EXPECT_EQ(DatabaseProblem(program.databasePath(), kKey), QString());
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+// Another program has the database open: replaced under it, the file would
+// take that program's later writes into nothing, and its log, which bears
+// the database's name, could be applied to the restored file. Refused.
+TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileAnotherProgramHasTheDatabaseOpen)
+{
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    addPurpose(QStringLiteral("必须保留"));
+    const QStringList content = purposes();
+    const auto other = DbConnection::open(program.databasePath(), kKey);
+    other->query(QStringLiteral("select count(*) from purpose"));
+
+    program.boxes.clear();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    EXPECT_EQ(purposes(), content);
+
+    // Once the other program has closed it, the restore goes through.
+    other->close();
+    program.boxes.clear();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    RestoreDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_FALSE(purposes().contains(QStringLiteral("必须保留")));
+}
+
+// Backup and restore reopen the file on this thread; the planner statistics
+// it needs are taken afterwards, on a thread of their own.
+TEST_F(BackupRestoreTest, BackupAndRestoreLeaveThePlannerStatisticsToTheirOwnThread)
+{
+    {
+        DbTransaction transaction(*ModulePubvar::DbConnection);
+        for (qint64 i = 0; i < PlannerStatistics::kLeastRows; ++i)
+            ModulePubvar::DbConnection->execute(QStringLiteral("insert into checkinfo (号码, 日期) values (?, '20240105')"),
+                                                {QString::number(i)});
+        transaction.commit();
+    }
+    AnalyzeWatch watch;
+    const auto statistics = [] { return PlannerStatistics::TableRows(*ModulePubvar::DbConnection, QStringLiteral("checkinfo")); };
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_FALSE(watch.onThisThread());
+    ModulePubvar::Statistics.wait();
+    EXPECT_EQ(statistics(), PlannerStatistics::kLeastRows);
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb"))); // taken before the statistics
+    RestoreDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
+    EXPECT_FALSE(watch.onThisThread());
+    ModulePubvar::Statistics.wait();
+    EXPECT_EQ(statistics(), PlannerStatistics::kLeastRows);
+    EXPECT_EQ(watch.threads().size(), 2u);
+    EXPECT_FALSE(watch.onThisThread());
+}
 
 // The database, its backups and a restored database belong to their owner
 // alone, whatever the file-creation mask, and no write widens a file's mode.

@@ -18,6 +18,8 @@
 
 namespace {
 
+const QString kKey = QStringLiteral("350146.2097");
+
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -53,12 +55,12 @@ TEST(DatabaseFiles, CopyReplacingLeavesTheTargetAsItWasOnFailure)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("target.mdb"));
     writeBytes(target, "keep me");
-    EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("missing.mdb")), target));
+    EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("missing.mdb")), kKey, target));
     EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
 
     QFile::setPermissions(target, QFile::ReadOwner);
     writeBytes(dir.filePath(QStringLiteral("source.mdb")), "new content");
-    EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("source.mdb")), target));
+    EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("source.mdb")), kKey, target));
     EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -77,7 +79,7 @@ TEST(DatabaseFiles, CopyReplacingReadsOnlyARegularFile)
 
     for (const QString& source : {fifo, device, dir.path()}) {
         QString error;
-        EXPECT_FALSE(DatabaseFiles::CopyReplacing(source, target, &error)) << source.toStdString();
+        EXPECT_FALSE(DatabaseFiles::CopyReplacing(source, kKey, target, &error)) << source.toStdString();
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
     }
