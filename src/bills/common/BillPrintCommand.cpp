@@ -12,6 +12,7 @@
 #include "platform/print/QtPrintDevice.h"
 #include "platform/services/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <exception>
@@ -94,6 +95,20 @@ bool SetUpPage(const PrintPath& path, const QString& printerType, const PrintFie
     return true;
 }
 
+// Making a printer, even a PDF one, asks the print system for its default
+// queue, which costs more than the whole measurement: one measuring sheet
+// serves every print of the process. It goes when the application does,
+// while Qt's printing still stands.
+PrintDevice& MeasuringSheet()
+{
+    static std::shared_ptr<PrintDevice> sheet;
+    if (!sheet) {
+        sheet = PdfFileDevice(QString(), kSheetDpi);
+        qAddPostRoutine([] { sheet.reset(); });
+    }
+    return *sheet;
+}
+
 // The first one-line text the path would print that is wider, in the font
 // the path draws it in, than the whole sheet the path sets up: no position
 // and no printer can put it on the paper, so it is refused before anything
@@ -101,10 +116,10 @@ bool SetUpPage(const PrintPath& path, const QString& printerType, const PrintFie
 // paper has no margins, at a printer's resolution.
 QString SheetWidthRefusal(const PrintPath& path, const QString& printerType, const PrintFieldSource& source)
 {
-    const std::shared_ptr<PrintDevice> sheet = PdfFileDevice(QString(), kSheetDpi);
-    if (!SetUpPage(path, printerType, source, *sheet))
+    PrintDevice& sheet = MeasuringSheet();
+    if (!SetUpPage(path, printerType, source, sheet))
         return {};
-    const QString field = PrintPathFieldWiderThanThePage(path, source, *sheet);
+    const QString field = PrintPathFieldWiderThanThePage(path, source, sheet);
     return field.isEmpty() ? QString() : kWiderThanTheSheet.arg(field);
 }
 

@@ -16,18 +16,47 @@ int utf8SequenceLength(unsigned char b)
     return 1;
 }
 
+// One conversion descriptor per direction and thread, opened at its first
+// use: opening one loads the code page's tables, which costs more than a
+// whole field's conversion.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (cd_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+iconv_t ToGbkConverter()
+{
+    thread_local const Converter converter("GBK", "UTF-8");
+    return converter.get();
+}
+
+iconv_t FromGbkConverter()
+{
+    thread_local const Converter converter("UTF-8", "GBK");
+    return converter.get();
+}
+
 // Converts with iconv; an input sequence the target cannot hold is replaced by
 // `replacement` and skipped (skip() tells how many input bytes to step over).
 template <typename Skip>
-QByteArray convert(const char* to, const char* from, const QByteArray& input,
-                   const QByteArray& replacement, Skip skip)
+QByteArray convert(iconv_t cd, const QByteArray& input, const QByteArray& replacement, Skip skip)
 {
     QByteArray out;
-    if (input.isEmpty())
+    if (input.isEmpty() || cd == reinterpret_cast<iconv_t>(-1))
         return out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // a fresh shift state
 
     char* in = const_cast<char*>(input.constData());
     size_t inLeft = size_t(input.size());
@@ -48,21 +77,36 @@ QByteArray convert(const char* to, const char* from, const QByteArray& input,
         inLeft -= n;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     return out;
+}
+
+// ASCII is the same one byte in GBK: texts of digits and Latin letters need
+// no conversion.
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool IsAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
 }
 
 } // namespace
 
 QByteArray ToGbk(const QString& text)
 {
-    return convert("GBK", "UTF-8", text.toUtf8(), QByteArray("?"),
+    if (IsAscii(text))
+        return text.toLatin1();
+    return convert(ToGbkConverter(), text.toUtf8(), QByteArray("?"),
                    [](const char* p, size_t) { return utf8SequenceLength(static_cast<unsigned char>(*p)); });
 }
 
 QString FromGbk(const QByteArray& bytes)
 {
-    const QByteArray utf8 = convert("UTF-8", "GBK", bytes, QByteArray("\xEF\xBF\xBD"),
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
+    const QByteArray utf8 = convert(FromGbkConverter(), bytes, QByteArray("\xEF\xBF\xBD"),
                                     [](const char* p, size_t left) {
                                         const auto b = static_cast<unsigned char>(*p);
                                         return (b >= 0x81 && b <= 0xFE && left >= 2) ? 2 : 1;
@@ -107,5 +151,7 @@ QByteArray GbkPrefix(const QByteArray& bytes, int byteCount)
 
 QString GbkLeft(const QString& text, int byteCount)
 {
+    if (IsAscii(text))
+        return text.left(std::max(0, byteCount));
     return FromGbk(GbkPrefix(ToGbk(text), byteCount));
 }

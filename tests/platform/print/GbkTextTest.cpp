@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 TEST(GbkText, ChineseAndFullWidthTakeTwoBytesAsciiOne)
@@ -62,7 +65,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, GbkCut, ::testing::Values(
     CutCase{"ab中", 3, "ab"},
     CutCase{"￥5", 1, ""},
     CutCase{"￥5", 2, "￥"},
-    CutCase{"5", 1, "5"}));
+    CutCase{"5", 1, "5"},
+    CutCase{"12345.67", 5, "12345"},
+    CutCase{"12345.67", -3, ""},
+    CutCase{"12345.67", 99, "12345.67"}));
+
+// Each thread converts with its own converter: texts converted side by side
+// on two threads come out as on one.
+TEST(GbkText, ConvertsOnSeveralThreadsAtOnce)
+{
+    const QString text = QStringLiteral("北京华联建筑工程有限公司￥1,234.50");
+    std::atomic<int> wrong{0};
+    const auto convertMany = [&] {
+        for (int i = 0; i < 2000; ++i)
+            if (GbkLeft(text, 9) != QStringLiteral("北京华联") || GbkLength(text) != 34)
+                ++wrong;
+    };
+    std::thread other(convertMany);
+    convertMany();
+    other.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
 
 TEST(GbkText, PrefixKeepsWholeBytes)
 {
