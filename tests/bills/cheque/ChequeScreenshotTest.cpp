@@ -1,6 +1,8 @@
-// The picture of the cheque window in the project's documentation,
-// docs/cheque-window.png, with a template, a payee (on two lines on the
-// counterfoil), the paying bank and an amount filled in.
+// The pictures of the cheque window in the project's documentation:
+// docs/cheque-window.png with a template, a payee, the paying bank and an
+// amount filled in; docs/cheque-two-line-payee.png with a payee that takes two
+// lines on the counterfoil, whose second line shares its place with the
+// counterfoil amount as on the paper.
 // Made on a real display (Xvfb will do):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" test_bills_cheque
 //       --gtest_also_run_disabled_tests --gtest_filter='*SaveWindowPicture*'
@@ -34,6 +36,22 @@ TEST_F(ChequeScreenshot, DISABLED_SaveWindowPicture)
     const QString path = QDir(QStringLiteral(BP_SOURCE_DIR)).filePath(QStringLiteral("docs/cheque-window.png"));
     QDir().mkpath(QFileInfo(path).path());
     ASSERT_TRUE(window->grab().save(path));
+}
+
+TEST_F(ChequeScreenshot, DISABLED_SaveTwoLinePayeePicture)
+{
+    dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES "
+                     "('北京华夏航天科技发展有限公司', '1100 1020 3040 5060', '中国建设银行北京海淀支行')");
+    open();
+    Pick(combo("Cmb_Payee"), QStringLiteral("北京华夏航天科技发展有限公司"));
+    Pick(combo("Cmb_Purpose"), QStringLiteral("货款"));
+    Type(box("Txt_Money"), QStringLiteral("12345.67"));
+    box("Txt_Money")->setFocusToBox();
+    QApplication::processEvents();
+    QTest::qWait(200);
+
+    const QString path = QDir(QStringLiteral(BP_SOURCE_DIR)).filePath(QStringLiteral("docs/cheque-two-line-payee.png"));
+    ASSERT_TRUE(window->grab(QRect(0, 0, window->width(), 300)).save(path));
 }
 
 } // namespace
