@@ -175,14 +175,20 @@ void DbConnection::close()
     }
 }
 
+sqlite3_file* DbConnection::engineFile() const
+{
+    sqlite3_file* file = nullptr;
+    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
 QByteArray DbConnection::fileHead() const
 {
-    // Read through the engine's own handle: opening and closing the file
-    // here would drop the locks the engine holds on it.
-    sqlite3_file* file = nullptr;
+    sqlite3_file* file = engineFile();
     QByteArray head(16, '\0');
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods
-        || file->pMethods->xRead(file, head.data(), int(head.size()), 0) != SQLITE_OK)
+    if (!file || file->pMethods->xRead(file, head.data(), int(head.size()), 0) != SQLITE_OK)
         return {};
     return head;
 }
@@ -248,10 +254,9 @@ bool DbConnection::takeFileAlone()
 
 void DbConnection::copyFileInto(QIODevice& out) const
 {
-    sqlite3_file* file = nullptr;
+    sqlite3_file* file = engineFile();
     sqlite3_int64 size = 0;
-    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
-        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         throw DbError(QStringLiteral("无法读取数据库文件 %1").arg(path_));
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (sqlite3_int64 at = 0; at < size;) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_file;
 
 class DbError : public std::runtime_error {
 public:
@@ -89,6 +90,10 @@ public:
 
 private:
     DbConnection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+    // The engine's own handle of the main file, or none. Reads go through it:
+    // opening the file anew in this process and closing it would drop the
+    // locks the engine holds on it.
+    sqlite3_file* engineFile() const;
     // The first bytes of the file as the engine reads them now.
     QByteArray fileHead() const;
     // Throws DbError when the file is no longer the one opened: removed,

@@ -188,8 +188,8 @@ int VbTextBox::lineTextWidth() const
 
 // Where the line editor puts the top left of its laid-out text, as it paints
 // it: the line centred (or aligned) in its contents, the text aligned across
-// when it fits.
-QPointF VbTextBox::lineTextOrigin() const
+// when it fits. `line` is the text laid out as LayOutLineEditText does.
+QPointF VbTextBox::lineTextOrigin(const QTextLine& line) const
 {
     const QRect contents = LineEditContents(line_);
     const QFontMetrics metrics(line_->font());
@@ -201,9 +201,6 @@ QPointF VbTextBox::lineTextOrigin() const
         top = contents.y() + kLineEditVerticalMargin;
     else if ((alignment & Qt::AlignVertical_Mask) == Qt::AlignBottom)
         top = contents.bottom() + 1 - lineHeight - kLineEditVerticalMargin;
-    QTextLayout layout(shown, line_->font());
-    LayOutLineEditText(layout);
-    const QTextLine line = layout.lineAt(0);
     const int lineWidth = contents.width() - 2 * kLineEditHorizontalMargin;
     const int used = qRound(line.naturalTextWidth()) + 1;
     int scroll = 0;
@@ -228,10 +225,10 @@ void VbTextBox::drawTextGlyphs(QPainter& painter) const
     } else if (line_->echoMode() == QLineEdit::Normal) {
         QTextLayout layout(LineEditDisplayText(text_), line_->font());
         LayOutLineEditText(layout);
-        const QPointF origin = lineTextOrigin();
+        const QTextLine line = layout.lineAt(0);
+        const QPointF origin = lineTextOrigin(line);
         layout.draw(&painter, origin);
         if (cursor) {
-            const QTextLine line = layout.lineAt(0);
             const int x = qRound(origin.x() + line.cursorToX(line_->cursorPosition()));
             painter.fillRect(QRectF(x, origin.y(), 1, line.height()), painter.pen().color());
         }

@@ -16,6 +16,8 @@ class QLineEdit;
 class MaxLengthValidator;
 class MultiLineEdit;
 
+class QTextLine;
+
 class VbTextBox : public QWidget, public VbControl {
     Q_OBJECT
 public:
@@ -86,7 +88,7 @@ private:
     bool forwardMouse(QEvent* event);
     void placeEditor();
     int lineTextWidth() const;
-    QPointF lineTextOrigin() const;
+    QPointF lineTextOrigin(const QTextLine& line) const;
 
     QLineEdit* line_ = nullptr;
     MaxLengthValidator* validator_ = nullptr;
