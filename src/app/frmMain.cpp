@@ -102,7 +102,7 @@ QAction* frmMain::menuAction(const QString& name) const { return menuActions_.va
 
 void frmMain::buildToolbar()
 {
-    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1 = addToolBar(QStringLiteral("工具栏"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(32, 32));

@@ -11,6 +11,7 @@
 class QLabel;
 class QToolBar;
 class QAction;
+class QMenu;
 class VerticalMenu;
 class VbForm;
 
@@ -45,6 +46,10 @@ public:
 
     // Called with each window just before it is shown modal (tests watch it).
     static void SetChildFormObserver(std::function<void(VbForm*)> observer);
+
+    // No menu of Qt's own on the toolbar and the menu bar: it would list the
+    // toolbar and let a right-click hide it with no way back.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 signals:
     // The window was closed (by "退出系统" or its close box): the program ends.

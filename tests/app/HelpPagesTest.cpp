@@ -44,4 +44,29 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageIsReached)
         EXPECT_TRUE(reached.contains(page)) << page.toStdString() << " is not reached from the index";
 }
 
+// What an operator asks the help about the limits the README names: the
+// converter's range, which layouts take an A3 sheet, and that the printer
+// dialog has no print to a file.
+TEST(HelpPages, TellTheLimitsTheProgramHas)
+{
+    struct Case {
+        const char* page;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tools.html", "1921年2月8日"},
+        {"tools.html", "2100年12月31日"},
+        {"templates.html", "支票的“针式打印机_横向靠左进纸”"},
+        {"templates.html", "带左联的进帐单“通用二”的“针式打印机_横向靠左进纸”）使用 A3 纸"},
+        {"templates.html", "不能“打印到文件”"},
+    };
+    const QDir help(QStringLiteral(BP_SOURCE_DIR "/assets/help"));
+    for (const Case& c : cases) {
+        QFile f(help.filePath(QString::fromUtf8(c.page)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.page;
+        EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8(c.says)))
+            << c.page << " does not say " << c.says;
+    }
+}
+
 } // namespace

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QContextMenuEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QDir>
 #include <QFile>
@@ -155,6 +157,29 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirKeysAndTips)
     QTest::mouseClick(w->Toolbar1->widgetForAction(purpose), Qt::LeftButton);
     ASSERT_EQ(opened.entries.size(), 1);
     EXPECT_EQ(opened.entries[0].name, "FrmPurpose");
+}
+
+// A right-click on the toolbar or the menu bar opens no menu of Qt's own
+// (it listed the toolbar under an English name and could hide it for good).
+TEST_F(MainWindowTest, ToolbarAndMenuBarOfferNoMenuThatHidesTheToolbar)
+{
+    QWidget* places[] = {w->Toolbar1, w->menuBar()};
+    for (QWidget* place : places) {
+        QWidget* popup = nullptr;
+        // Were a menu opened, it would wait for the operator: note it and close it.
+        QTimer::singleShot(0, [&popup] {
+            popup = QApplication::activePopupWidget();
+            if (popup)
+                popup->close();
+        });
+        const QPoint at = place->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, place->mapToGlobal(at));
+        QApplication::sendEvent(place, &click);
+        QApplication::processEvents();
+        EXPECT_EQ(popup, nullptr) << place->metaObject()->className();
+    }
+    EXPECT_EQ(w->createPopupMenu(), nullptr);
+    EXPECT_TRUE(w->Toolbar1->isVisible());
 }
 
 TEST_F(MainWindowTest, UnknownKeysAndItemsDoNothing)
