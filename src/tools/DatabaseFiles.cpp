@@ -4,12 +4,14 @@
 #include "data/PasswordHash.h"
 #include "data/Schema.h"
 #include "data/VbText.h"
+#include "masterdata/UserPasswords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +119,9 @@ bool journalBeside(const QString& path)
 // Why the login users of a file are none this program writes: every user
 // has a name, and a password that is none or a hash the program makes
 // (IsPasswordHash: its own limits, so that no login costs more than the
-// program's own check), and there is at least one user.
+// program's own check), no two users share a name as the login compares
+// names (the users window never stores a second one), and there is at least
+// one user.
 QString loginUsersProblem(DbConnection& db)
 {
     const auto users = db.query(QStringLiteral("SELECT 用户名, 密码 FROM userMin"));
@@ -125,6 +129,8 @@ QString loginUsersProblem(DbConnection& db)
     // window deletes: without any user nobody could log in again.
     if (users.isEmpty())
         return QStringLiteral("the file holds no login user");
+    QStringList names;
+    names.reserve(users.size());
     for (const QVariantList& user : users) {
         const QVariant name = user.value(0);
         const QVariant password = user.value(1);
@@ -134,7 +140,14 @@ QString loginUsersProblem(DbConnection& db)
         const bool none = password.isNull() || (text && password.toString().isEmpty());
         if (!none && (!text || !IsPasswordHash(password.toString())))
             return QStringLiteral("the password of %1 is not kept as this program keeps passwords").arg(name.toString());
+        names.append(name.toString());
     }
+    // Sorted as the login compares them, the names of one user stand side by side.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return UserPasswords::CompareUserNames(a, b) < 0; });
+    const auto shared = std::adjacent_find(names.cbegin(), names.cend(), UserPasswords::SameUserName);
+    if (shared != names.cend())
+        return QStringLiteral("the login users \"%1\" and \"%2\" share one name").arg(*shared, *(shared + 1));
     return {};
 }
 

@@ -86,7 +86,9 @@ bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* err
 // program makes, defined as it defines them, and nothing but tables and
 // indexes (SchemaProblem: the tables the upgrade adds may be missing, other
 // tables are let be), and holds at least one login user, every user with a
-// name and a password that is none or a hash with the program's own limits.
+// name and a password that is none or a hash with the program's own limits,
+// and no two users of one name as the login compares names
+// (UserPasswords::SameUserName).
 bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles

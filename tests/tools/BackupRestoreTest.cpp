@@ -435,6 +435,11 @@ std::vector<const char*> SchemaTextChanged(const char* table, const char* from, 
     return {"PRAGMA writable_schema = ON", texts.back().constData()};
 }
 
+// A hash of another password ("1234") made with the program's own limits: a
+// login as its user costs what any login costs.
+#define OTHER_PASSWORDS_HASH \
+    "'$argon2id$v=19$m=65536,t=2,p=1$lAODGJLuAy4Z4xfh6G9Exg$bwpCWWn8GkUg69GZNSzWQLBp1JPKr01hhwTmMO8maWQ'"
+
 class AlteredBackupTest : public BackupRestoreTest, public ::testing::WithParamInterface<AlteredBackup> {};
 
 TEST_P(AlteredBackupTest, IsRestoredOnlyWhenThisProgramCanUseIt)
@@ -566,7 +571,35 @@ INSTANTIATE_TEST_SUITE_P(
         AlteredBackup{"HashWithMoreMemory", {"update userMin set 密码 = replace(密码, 'm=65536,', 'm=1048576,')"},
                       "the password of admin is not kept as this program keeps passwords"},
         AlteredBackup{"HashWithMoreLanes", {"update userMin set 密码 = replace(密码, ',p=1$', ',p=4$')"},
-                      "the password of admin is not kept as this program keeps passwords"}),
+                      "the password of admin is not kept as this program keeps passwords"},
+        // Users whose names the login takes for one (letter case and outer
+        // blanks aside), kept before the administrator: each login as him
+        // would check every one of them, and none could be deleted.
+        AlteredBackup{"AdministratorAgainInCapitals",
+                      {"insert into userMin (编号, 用户名, 密码) values (-1, 'ADMIN', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        AlteredBackup{"AdministratorAgainWithABlankAfter",
+                      {"insert into userMin (编号, 用户名, 密码) values (-1, 'Admin ', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        AlteredBackup{"AdministratorAgainWithABlankBefore",
+                      {"insert into userMin (编号, 用户名, 密码) values (-1, ' admin', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        AlteredBackup{"FortyMoreAdministrators",
+                      {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                       "INSERT INTO userMin (编号, 用户名, 密码) "
+                       "SELECT -i, CASE i % 3 WHEN 0 THEN 'ADMIN' WHEN 1 THEN 'Admin ' ELSE ' admin' END, "
+                       OTHER_PASSWORDS_HASH " FROM n"},
+                      "share one name"},
+        AlteredBackup{"TwoClerks",
+                      {"insert into userMin (用户名, 密码) values ('clerk', NULL)",
+                       "insert into userMin (用户名, 密码) values (' CLERK ', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        // Names the login tells apart from the administrator's are other users.
+        AlteredBackup{"UsersNamedNearlyAsTheAdministrator",
+                      {"insert into userMin (用户名, 密码) values ('ad min', " OTHER_PASSWORDS_HASH ")",
+                       "insert into userMin (用户名, 密码) values ('ａｄｍｉｎ', " OTHER_PASSWORDS_HASH ")",
+                       "insert into userMin (用户名, 密码) values ('admin2', '')"},
+                      nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The copy a backup writes has no name in the target's folder until it is
