@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/VbText.h"
 #include "masterdata/UserPasswords.h"
+#include "tools/FolderSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,20 +152,36 @@ QString loginUsersProblem(DbConnection& db)
     return {};
 }
 
+// Puts the names in the folder of `file` on the disk.
+bool syncFolderOf(const QString& file, QString* error)
+{
+    return FolderSync::instance().sync(QFileInfo(file).absolutePath(), error);
+}
+
 // Gives the finished copy `out`, which has no name in its folder yet, the
-// name `target`. A new file is linked under its name in one step. An
-// existing one is replaced by a rename; the copy is named after its pattern
-// only between that link and the rename, the one moment a kill can leave it.
+// name `target`, and syncs the folder. A new file is linked under its name
+// in one step; when the folder then cannot be synced, the name goes again.
+// An existing one is replaced by a rename; the copy is named after its
+// pattern only between that link and the rename, the one moment a kill can
+// leave it.
 bool nameCopy(QTemporaryFile& out, const QString& target, QString* error)
 {
     const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
-    if (!replacing && !out.rename(target)) {
+    if (replacing) {
+        if (!DatabaseFiles::RenameReplacing(out.fileName(), target, error))
+            return false;
+        out.setAutoRemove(false); // the copy is the target now
+        return true;
+    }
+    if (!out.rename(target)) {
         setError(error, out.errorString());
         return false;
     }
-    if (replacing && !DatabaseFiles::RenameReplacing(out.fileName(), target, error))
-        return false;
     out.setAutoRemove(false); // the copy is the target now
+    if (!syncFolderOf(target, error)) {
+        QFile::remove(target);
+        return false;
+    }
     return true;
 }
 
@@ -316,7 +333,7 @@ bool RenameReplacing(const QString& source, const QString& target, QString* erro
         setError(error, systemError());
         return false;
     }
-    return true;
+    return syncFolderOf(target, error);
 }
 
 bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* error)
