@@ -994,4 +994,23 @@ TEST_F(BackupRestoreTest, FilesWrittenAreReadableByTheirOwnerOnly)
               (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
 }
 
+// A database file others could read (one copied in by hand while the
+// program ran) is its owner's alone once a backup has reopened it, and so
+// are the log and its index the engine makes beside it then.
+TEST_F(BackupRestoreTest, TheBackupsReopenNarrowsTheDatabaseToItsOwner)
+{
+    const auto modeOf = [](const QString& path) -> unsigned {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 01000;
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(program.databasePath()).constData(), 0644), 0);
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    addPurpose(QStringLiteral("备份后加的"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(modeOf(program.databasePath() + QLatin1String(suffix)), 0600u) << suffix;
+}
+
 } // namespace
