@@ -96,8 +96,10 @@ std::optional<QString> frmEnter::matchingUser()
 {
     // Names match as the users window compares them (letter case and outer
     // blanks aside); the password is compared without its outer blanks, as
-    // the users window stores it. Every failed attempt pays for at least one
-    // hash check, so the time taken does not tell whether a name exists.
+    // the users window stores it. The first user of the name is the one who
+    // logs in: the users window never stores a second, and only a file made
+    // elsewhere holds one. Every failed attempt pays for one hash check and
+    // no attempt for more, so the time taken tells nothing of the names kept.
     auto rs = RunSql(QStringLiteral("select * from userMin"));
     if (!rs)
         return std::nullopt;
@@ -112,9 +114,10 @@ std::optional<QString> frmEnter::matchingUser()
             if (TrimBlanks(name).isEmpty() || !UserPasswords::SameUserName(name, typedName))
                 continue;
             const QString stored = rs->text(QStringLiteral("密码"));
-            checked = checked || !stored.isEmpty();
+            checked = !stored.isEmpty();
             if (UserPasswords::PasswordMatches(typedPassword, stored))
                 return name;
+            break;
         }
     } catch (const std::exception& e) {
         // A users table that cannot be read (a damaged or foreign file) is

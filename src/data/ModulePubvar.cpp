@@ -2,6 +2,7 @@
 
 #include "data/DatabaseUpgrade.h"
 #include "data/DbConnection.h"
+#include "data/OwnerOnlyDatabase.h"
 #include "data/Recordset.h"
 #include "data/VbText.h"
 #include "platform/services/MsgBox.h"
@@ -36,6 +37,10 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection()
 
 std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const QString& key)
 {
+    // A file an earlier version made, or one copied in by hand, may be
+    // readable by others: narrowed before the engine opens it, it gives its
+    // mode to the log and the journals the engine makes beside it.
+    NarrowDatabaseToOwner(path);
     auto db = DbConnection::open(path, key);
     DatabaseUpgrade::Run(*db);
     return db;

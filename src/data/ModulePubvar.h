@@ -27,8 +27,9 @@ void FillMoneyUnitChars();
 } // namespace ModulePubvar
 
 // Opens lib/ri2006.mdb of the program folder with the configured key
-// (Settings::DatabasePath(), Settings::DatabaseKey()) and brings it up to
-// date (DatabaseUpgrade::Run); throws DbError. The planner statistics are
+// (Settings::DatabasePath(), Settings::DatabaseKey()), narrowed to its owner
+// first (NarrowDatabaseToOwner), and brings it up to date
+// (DatabaseUpgrade::Run); throws DbError. The planner statistics are
 // not taken here (a large table takes most of a second): see
 // RefreshStatisticsInBackground.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();

@@ -12,9 +12,11 @@ const QString kNobodysHash = QStringLiteral(
     "$argon2id$v=19$m=65536,t=2,p=1$T1XPgEj1Zu98mlhOv/ob+A$tgFnYYoBbDwbgxKGIoOjJk8lhTNKtpsjos6t1p8ZRV0");
 } // namespace
 
-bool SameUserName(const QString& a, const QString& b)
+bool SameUserName(const QString& a, const QString& b) { return CompareUserNames(a, b) == 0; }
+
+int CompareUserNames(const QString& a, const QString& b)
 {
-    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
+    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive);
 }
 
 QString StoredPassword(const QString& password)

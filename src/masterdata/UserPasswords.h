@@ -9,6 +9,10 @@ namespace UserPasswords {
 // True when two user names name the same user: equal once the blanks around
 // them are gone, ignoring letter case ("Bob" and " bob" are one user).
 bool SameUserName(const QString& a, const QString& b);
+// Orders user names as SameUserName compares them: negative when `a` comes
+// before `b`, 0 exactly when they name the same user, positive after. Sorted
+// by it, the names of one user stand side by side.
+int CompareUserNames(const QString& a, const QString& b);
 
 // The text stored in userMin.密码 for a password already stripped of blanks.
 QString StoredPassword(const QString& password);

@@ -114,9 +114,25 @@ void RestoreDatabase(QWidget* parent)
     }
     previous.close();
 
+    // The previous database goes back in place of a restored file that is
+    // not known to be on the disk or would not open.
+    const auto putPreviousBack = [&] {
+        if (!DatabaseFiles::RemoveWriteAheadLog(database))
+            return;
+        DatabaseFiles::RenameReplacing(previous.fileName(), database);
+        if (!QFileInfo::exists(previous.fileName()))
+            previous.setAutoRemove(false); // its name is gone with the rename
+    };
+
     // 4. One rename puts the restored file in place; a write-ahead log of
-    //    the file replaced goes first, so it is never applied to it.
+    //    the file replaced goes first, so it is never applied to it. The
+    //    rename is done once the folder is synced after it: a power loss
+    //    before could bring back the file replaced.
     if (!DatabaseFiles::RemoveWriteAheadLog(database) || !DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
+        if (!QFileInfo::exists(incoming.fileName())) {
+            incoming.setAutoRemove(false); // renamed, but the folder was not synced
+            putPreviousBack();
+        }
         reopenConnection();
         notice(failed);
         return;
@@ -127,9 +143,8 @@ void RestoreDatabase(QWidget* parent)
         notice(QStringLiteral("恢复成功！"));
         return;
     }
-    // The restored file would not open: the previous database goes back.
-    if (DatabaseFiles::RemoveWriteAheadLog(database) && DatabaseFiles::RenameReplacing(previous.fileName(), database))
-        previous.setAutoRemove(false);
+    // The restored file would not open.
+    putPreviousBack();
     reopenConnection();
     notice(failed);
 }

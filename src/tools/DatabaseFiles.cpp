@@ -4,12 +4,15 @@
 #include "data/PasswordHash.h"
 #include "data/Schema.h"
 #include "data/VbText.h"
+#include "masterdata/UserPasswords.h"
+#include "tools/FolderSync.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +120,9 @@ bool journalBeside(const QString& path)
 // Why the login users of a file are none this program writes: every user
 // has a name, and a password that is none or a hash the program makes
 // (IsPasswordHash: its own limits, so that no login costs more than the
-// program's own check), and there is at least one user.
+// program's own check), no two users share a name as the login compares
+// names (the users window never stores a second one), and there is at least
+// one user.
 QString loginUsersProblem(DbConnection& db)
 {
     const auto users = db.query(QStringLiteral("SELECT 用户名, 密码 FROM userMin"));
@@ -125,6 +130,8 @@ QString loginUsersProblem(DbConnection& db)
     // window deletes: without any user nobody could log in again.
     if (users.isEmpty())
         return QStringLiteral("the file holds no login user");
+    QStringList names;
+    names.reserve(users.size());
     for (const QVariantList& user : users) {
         const QVariant name = user.value(0);
         const QVariant password = user.value(1);
@@ -134,24 +141,47 @@ QString loginUsersProblem(DbConnection& db)
         const bool none = password.isNull() || (text && password.toString().isEmpty());
         if (!none && (!text || !IsPasswordHash(password.toString())))
             return QStringLiteral("the password of %1 is not kept as this program keeps passwords").arg(name.toString());
+        names.append(name.toString());
     }
+    // Sorted as the login compares them, the names of one user stand side by side.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return UserPasswords::CompareUserNames(a, b) < 0; });
+    const auto shared = std::adjacent_find(names.cbegin(), names.cend(), UserPasswords::SameUserName);
+    if (shared != names.cend())
+        return QStringLiteral("the login users \"%1\" and \"%2\" share one name").arg(*shared, *(shared + 1));
     return {};
 }
 
+// Puts the names in the folder of `file` on the disk.
+bool syncFolderOf(const QString& file, QString* error)
+{
+    return FolderSync::instance().sync(QFileInfo(file).absolutePath(), error);
+}
+
 // Gives the finished copy `out`, which has no name in its folder yet, the
-// name `target`. A new file is linked under its name in one step. An
-// existing one is replaced by a rename; the copy is named after its pattern
-// only between that link and the rename, the one moment a kill can leave it.
+// name `target`, and syncs the folder. A new file is linked under its name
+// in one step; when the folder then cannot be synced, the name goes again.
+// An existing one is replaced by a rename; the copy is named after its
+// pattern only between that link and the rename, the one moment a kill can
+// leave it.
 bool nameCopy(QTemporaryFile& out, const QString& target, QString* error)
 {
     const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
-    if (!replacing && !out.rename(target)) {
+    if (replacing) {
+        if (!DatabaseFiles::RenameReplacing(out.fileName(), target, error))
+            return false;
+        out.setAutoRemove(false); // the copy is the target now
+        return true;
+    }
+    if (!out.rename(target)) {
         setError(error, out.errorString());
         return false;
     }
-    if (replacing && !DatabaseFiles::RenameReplacing(out.fileName(), target, error))
-        return false;
     out.setAutoRemove(false); // the copy is the target now
+    if (!syncFolderOf(target, error)) {
+        QFile::remove(target);
+        return false;
+    }
     return true;
 }
 
@@ -303,7 +333,7 @@ bool RenameReplacing(const QString& source, const QString& target, QString* erro
         setError(error, systemError());
         return false;
     }
-    return true;
+    return syncFolderOf(target, error);
 }
 
 bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* error)

@@ -19,8 +19,11 @@ bool SameFile(const QString& a, const QString& b);
 // Copies the database `source` (SnapshotInto, with `key`) to `target`
 // through a temporary file beside `target` that has no name in the folder
 // until the copy is finished: it is then linked as `target`, or replaces an
-// existing `target` by a rename. On failure `target` is as it was. A
-// read-only existing target is refused.
+// existing `target` by a rename, and the folder is synced, so that the copy
+// is `target` across a power loss once this returns true. On failure
+// `target` is as it was, but for a replacement whose folder could not be
+// synced: the file replaced is gone, and the copy may not outlast a power
+// loss. A read-only existing target is refused.
 bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A
@@ -67,7 +70,11 @@ void RemoveLeftovers(const QString& databasePath);
 // and write for its owner (0600), never more than `replaced` allows its owner.
 bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error = nullptr);
 
-// Replaces `target` by `source` with one rename (both in one folder).
+// Replaces `target` by `source` with one rename (both in one folder) and
+// syncs the folder, so that the rename outlasts a power loss. False when the
+// rename fails (nothing changed), or when the folder cannot be synced after
+// it: then `source` has no name any more and `target` is its file, which a
+// power loss may turn back into the file replaced.
 bool RenameReplacing(const QString& source, const QString& target, QString* error = nullptr);
 
 // False when the regular file `path` cannot be an encrypted database of
@@ -86,7 +93,9 @@ bool CouldBeSystemDatabase(const QString& path, const QString& key, QString* err
 // program makes, defined as it defines them, and nothing but tables and
 // indexes (SchemaProblem: the tables the upgrade adds may be missing, other
 // tables are let be), and holds at least one login user, every user with a
-// name and a password that is none or a hash with the program's own limits.
+// name and a password that is none or a hash with the program's own limits,
+// and no two users of one name as the login compares names
+// (UserPasswords::SameUserName).
 bool IsSystemDatabase(const QString& path, const QString& key, QString* error = nullptr);
 
 } // namespace DatabaseFiles

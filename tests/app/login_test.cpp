@@ -165,6 +165,49 @@ TEST_F(LoginTest, EveryFailedLoginCostsOnePasswordCheck)
     }
 }
 
+// A file made elsewhere may hold users whose names the login takes for one
+// (the users window never stores a second, and a restore refuses such a
+// file): the first of them is the one who logs in, and no attempt costs more
+// than one password check, however many there are.
+TEST_F(LoginTest, UsersSharingANameCostOneCheck)
+{
+    // Forty of them kept before the administrator, each with a hash of
+    // another password made with the program's own limits.
+    const QString other = UserPasswords::StoredPassword("1234");
+    const char* const names[] = {"ADMIN", "Admin ", " admin"};
+    for (int i = 1; i <= 40; ++i)
+        ModulePubvar::DbConnection->execute("insert into userMin(编号, 用户名, 密码) values(?, ?, ?)",
+                                            {-i, QString::fromLatin1(names[i % 3]), other});
+    const QString first = QString::fromLatin1(names[40 % 3]); // the lowest number comes first
+    const struct {
+        const char* name;
+        const char* password;
+        bool logsIn;
+    } attempts[] = {
+        {"admin", "1234", true},   // the first user of the name
+        {" ADMIN ", "1234", true}, // typed in another spelling
+        {"admin", "6179", false},  // the password of a later one
+        {"admin", "6178", false},
+        {"nobody", "1234", false},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(std::string(a.name) + "/" + a.password);
+        dir.boxes.clear();
+        ModulePubvar::CurrentUser.clear();
+        frmEnter w;
+        w.show();
+        w.Txt_User->setText(QString::fromLatin1(a.name));
+        w.Txt_Password->setText(QString::fromLatin1(a.password));
+        QSignalSpy spy(&w, &frmEnter::loggedIn);
+        const quint64 before = PasswordVerificationCount();
+        clickLogin(w);
+        EXPECT_EQ(PasswordVerificationCount() - before, 1u);
+        EXPECT_EQ(spy.count(), a.logsIn ? 1 : 0);
+        EXPECT_EQ(ModulePubvar::CurrentUser, a.logsIn ? first : QString());
+        EXPECT_EQ(dir.boxes.texts(), a.logsIn ? QStringList() : QStringList{kFailure});
+    }
+}
+
 // Wrong passwords, including ones that would have broken a joined SQL text,
 // are ordinary failed logins: one box, texts kept, focus in the user box.
 TEST_F(LoginTest, WrongPasswordsFailQuietly)

@@ -13,6 +13,7 @@
 #include "tools/DatabaseFileDialog.h"
 #include "tools/DatabaseFiles.h"
 #include "tools/FileDialogService.h"
+#include "tools/FolderSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -435,6 +436,11 @@ std::vector<const char*> SchemaTextChanged(const char* table, const char* from, 
     return {"PRAGMA writable_schema = ON", texts.back().constData()};
 }
 
+// A hash of another password ("1234") made with the program's own limits: a
+// login as its user costs what any login costs.
+#define OTHER_PASSWORDS_HASH \
+    "'$argon2id$v=19$m=65536,t=2,p=1$lAODGJLuAy4Z4xfh6G9Exg$bwpCWWn8GkUg69GZNSzWQLBp1JPKr01hhwTmMO8maWQ'"
+
 class AlteredBackupTest : public BackupRestoreTest, public ::testing::WithParamInterface<AlteredBackup> {};
 
 TEST_P(AlteredBackupTest, IsRestoredOnlyWhenThisProgramCanUseIt)
@@ -566,7 +572,35 @@ INSTANTIATE_TEST_SUITE_P(
         AlteredBackup{"HashWithMoreMemory", {"update userMin set 密码 = replace(密码, 'm=65536,', 'm=1048576,')"},
                       "the password of admin is not kept as this program keeps passwords"},
         AlteredBackup{"HashWithMoreLanes", {"update userMin set 密码 = replace(密码, ',p=1$', ',p=4$')"},
-                      "the password of admin is not kept as this program keeps passwords"}),
+                      "the password of admin is not kept as this program keeps passwords"},
+        // Users whose names the login takes for one (letter case and outer
+        // blanks aside), kept before the administrator: each login as him
+        // would check every one of them, and none could be deleted.
+        AlteredBackup{"AdministratorAgainInCapitals",
+                      {"insert into userMin (编号, 用户名, 密码) values (-1, 'ADMIN', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        AlteredBackup{"AdministratorAgainWithABlankAfter",
+                      {"insert into userMin (编号, 用户名, 密码) values (-1, 'Admin ', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        AlteredBackup{"AdministratorAgainWithABlankBefore",
+                      {"insert into userMin (编号, 用户名, 密码) values (-1, ' admin', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        AlteredBackup{"FortyMoreAdministrators",
+                      {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                       "INSERT INTO userMin (编号, 用户名, 密码) "
+                       "SELECT -i, CASE i % 3 WHEN 0 THEN 'ADMIN' WHEN 1 THEN 'Admin ' ELSE ' admin' END, "
+                       OTHER_PASSWORDS_HASH " FROM n"},
+                      "share one name"},
+        AlteredBackup{"TwoClerks",
+                      {"insert into userMin (用户名, 密码) values ('clerk', NULL)",
+                       "insert into userMin (用户名, 密码) values (' CLERK ', " OTHER_PASSWORDS_HASH ")"},
+                      "share one name"},
+        // Names the login tells apart from the administrator's are other users.
+        AlteredBackup{"UsersNamedNearlyAsTheAdministrator",
+                      {"insert into userMin (用户名, 密码) values ('ad min', " OTHER_PASSWORDS_HASH ")",
+                       "insert into userMin (用户名, 密码) values ('ａｄｍｉｎ', " OTHER_PASSWORDS_HASH ")",
+                       "insert into userMin (用户名, 密码) values ('admin2', '')"},
+                      nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The copy a backup writes has no name in the target's folder until it is
@@ -594,6 +628,110 @@ TEST_F(BackupRestoreTest, TheBackupsCopyIsNamedOnlyAtItsLastStep)
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
     EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！")}));
 }
+
+// A backup or a restore is done once the new name of its file is on the
+// disk: a file's sync does not cover its name, which a power loss could
+// take back (a new backup missing, a replaced one or the database in use
+// back as they were). The folder is synced after the link or the rename,
+// before the box tells the operator, and a sync that fails is a failure.
+enum class NamedStep { NewBackup, ReplacedBackup, Restore };
+
+struct SyncedName {
+    const char* name;
+    NamedStep step;
+};
+
+class SyncedNameTest : public BackupRestoreTest, public ::testing::WithParamInterface<SyncedName> {
+protected:
+    void SetUp() override
+    {
+        BackupRestoreTest::SetUp();
+        const NamedStep step = GetParam().step;
+        if (step == NamedStep::ReplacedBackup)
+            writeBytes(backup(), "an older backup");
+        if (step == NamedStep::Restore) {
+            dialogs.setNextAnswer(backup());
+            BackupDatabase(nullptr);
+            ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+            program.boxes.clear();
+        }
+        addPurpose(QStringLiteral("备份之后"));
+        // The log's rows go into the file, so that the file alone is the
+        // database in use (as it is once the backup or restore closed it).
+        ModulePubvar::DbConnection->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+
+    QString backup() const { return outside(QStringLiteral("copy.mdb")); }
+    bool restoring() const { return GetParam().step == NamedStep::Restore; }
+    // The file the step names anew, and the folder that holds the name.
+    QString named() const { return restoring() ? program.databasePath() : backup(); }
+    QString folder() const { return restoring() ? libFolder() : elsewhere.path(); }
+
+    void run()
+    {
+        dialogs.setNextAnswer(backup());
+        if (restoring())
+            RestoreDatabase(nullptr);
+        else
+            BackupDatabase(nullptr);
+    }
+};
+
+TEST_P(SyncedNameTest, TheFolderIsSyncedAfterTheNewNameBeforeTheBox)
+{
+    struct Seen {
+        QString folder;
+        QStringList boxes;
+        QByteArray bytes; // of the file named anew
+    };
+    QList<Seen> seen;
+    ScriptedFolderSync syncs;
+    syncs.onSync = [&](const QString& folder) { seen.append({folder, program.boxes.texts(), fileBytes(named())}); };
+
+    run();
+    EXPECT_EQ(program.boxes.texts(), QStringList{restoring() ? QStringLiteral("恢复成功！") : QStringLiteral("备份成功！")});
+    // The backup and the database in use are one file's bytes afterwards,
+    // and the file named anew held them already when its folder was synced.
+    const QByteArray expected = fileBytes(backup());
+    ASSERT_TRUE(fileBytes(program.databasePath()) == expected);
+    ASSERT_EQ(syncs.synced, QStringList{folder()});
+    EXPECT_TRUE(seen.constFirst().boxes.isEmpty()) << seen.constFirst().boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(seen.constFirst().bytes == expected);
+}
+
+TEST_P(SyncedNameTest, AFolderThatCannotBeSyncedIsAFailure)
+{
+    const QByteArray live = fileBytes(program.databasePath());
+    const QStringList content = purposes();
+    ScriptedFolderSync syncs;
+    syncs.failing = true;
+
+    run();
+    EXPECT_FALSE(syncs.synced.isEmpty());
+    switch (GetParam().step) {
+    case NamedStep::NewBackup:
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
+        EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        break;
+    case NamedStep::ReplacedBackup:
+        // The file replaced is gone with the rename; nothing else is left.
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
+        break;
+    case NamedStep::Restore:
+        // The database in use goes back in place of the restored file.
+        expectRefusedAndKept(live, content);
+        break;
+    }
+    EXPECT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    EXPECT_EQ(purposes(), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SyncedNameTest,
+                         ::testing::Values(SyncedName{"NewBackup", NamedStep::NewBackup},
+                                           SyncedName{"ReplacedBackup", NamedStep::ReplacedBackup},
+                                           SyncedName{"Restore", NamedStep::Restore}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A backup that a writer was changing when it was killed: beside it lies
 // the engine's journal, or its log, and the file alone is not what opening
@@ -854,6 +992,25 @@ TEST_F(BackupRestoreTest, FilesWrittenAreReadableByTheirOwnerOnly)
     EXPECT_EQ(modeOf(program.databasePath()), 0600u);
     EXPECT_EQ(program.boxes.texts(),
               (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
+}
+
+// A database file others could read (one copied in by hand while the
+// program ran) is its owner's alone once a backup has reopened it, and so
+// are the log and its index the engine makes beside it then.
+TEST_F(BackupRestoreTest, TheBackupsReopenNarrowsTheDatabaseToItsOwner)
+{
+    const auto modeOf = [](const QString& path) -> unsigned {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 01000;
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(program.databasePath()).constData(), 0644), 0);
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+    addPurpose(QStringLiteral("备份后加的"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(modeOf(program.databasePath() + QLatin1String(suffix)), 0600u) << suffix;
 }
 
 } // namespace
