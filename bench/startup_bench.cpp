@@ -2,7 +2,8 @@
 // its first window is drawn (the process reports its first paint on standard
 // output, then ends at once), against a bare one-dialog Qt program started and
 // ended the same way, alternating, in the same run: on the display when there
-// is one (run under xvfb-run), and offscreen.
+// is one (run under xvfb-run; scripts/bench-startup.sh runs it with a window
+// manager, as on an operator's desktop), and offscreen.
 #include "BenchFigures.h"
 
 #include <QCoreApplication>

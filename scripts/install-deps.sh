@@ -12,6 +12,7 @@ PACKAGES=(
   libxlsxwriter-dev
   libicu-dev
   libcups2-dev
+  cups-daemon cups-client
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
   poppler-utils

@@ -28,5 +28,6 @@ case "${1:-}" in
 esac
 scripts/install-deps.sh
 scripts/build.sh
+scripts/start-cups.sh
 cd "$BUILD_DIR"
 ctest --no-tests=error --output-on-failure -j"${JOBS:-$(nproc)}"

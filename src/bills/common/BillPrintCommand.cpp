@@ -203,6 +203,10 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
     }
     if (logIt)
         WritePrintRecord(job.record(), texts);
+    // A printer that holds the job (a stopped queue): printed and logged, and
+    // the operator told why nothing comes out yet.
+    if (const QString notice = device->notice(); !notice.isEmpty())
+        MsgBox(notice, MsgButtons::OkOnly, MsgIcon::Information, texts.boxTitle);
 }
 
 } // namespace

@@ -25,9 +25,14 @@
 //    The page is not opened, nothing logged.
 // 7. The path prints the page; the job carries the form's name. A failure
 //    after the page was opened abandons the job and shows a box.
+//    On a CUPS queue the document has ended only when the queue took the
+//    job: a job the queue refused, or a queue deleted meanwhile, is such a
+//    failure.
 // 8. Only after the document ended, and only when the answer in step 4 was
 //    OK, the print is logged: one row, one INSERT with bound values. A failure
 //    to write it is told in a box; the printed page stays.
+// 9. A job that a stopped queue took is printed for the command: it prints
+//    when the queue restarts. An information box says so, after the row.
 // Whatever steps 1 to 3 refuse is refused before the question: no printer
 // dialog, no page, no row. Every box but the question is OK-only and titled
 // with the form's box title. The command changes neither the template nor

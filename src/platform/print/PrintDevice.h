@@ -81,4 +81,8 @@ public:
 
     // The reason of the last failure, for a message box.
     virtual QString errorString() const = 0;
+    // What the operator should know about the document that ended last
+    // although it ended well (a printer that holds the job until it is
+    // restarted); empty for nothing.
+    virtual QString notice() const { return {}; }
 };

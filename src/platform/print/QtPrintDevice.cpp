@@ -1,6 +1,7 @@
 #include "platform/print/QtPrintDevice.h"
 
 #include "platform/print/GbkText.h"
+#include "platform/print/QueueJobCheck.h"
 #include "platform/services/Settings.h"
 
 #include <QFontMetricsF>
@@ -23,6 +24,13 @@ QPageLayout LeastMarginsLayout(const QPrinter& printer, LandscapeRule rule)
     const QPageLayout reported = printer.pageLayout();
     const QMarginsF least = PageLeastMargins(reported.minimumMargins(), reported.orientation(), rule);
     return QPageLayout(reported.pageSize(), reported.orientation(), least, reported.units(), least);
+}
+
+// A printer whose pages go to a CUPS queue (not into a file).
+bool PrintsToQueue(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()
+           && !printer.printerName().isEmpty();
 }
 
 LandscapeRule PrinterLandscapeRule(const QPrinter& printer)
@@ -159,6 +167,11 @@ bool QtPrintDevice::endDocument()
         return false;
     }
     open_ = false;
+    notice_.clear();
+    // Qt reports a job that a queue refused as printed: the queue is asked.
+    std::optional<QueueJobCheck> queueJob;
+    if (PrintsToQueue(*printer_))
+        queueJob.emplace(printer_->printerName(), printer_->docName());
     QPainter painter;
     if (!painter.begin(printer_)) {
         error_ = QStringLiteral("无法开始打印，请检查打印机。");
@@ -182,9 +195,29 @@ bool QtPrintDevice::endDocument()
     }
     page_.clear();
     const bool ended = painter.end();
+    // Asked at once: until the next request, libcups holds the queue's answer
+    // to the hand-over.
+    const QueueJobOutcome handedOver = queueJob ? queueJob->outcome() : QueueJobOutcome{};
     if (!ended || printer_->printerState() == QPrinter::Error) {
         error_ = QStringLiteral("打印机没有完成打印。");
         return false;
+    }
+    const QString name = printer_->printerName();
+    switch (handedOver.kind) {
+    case QueueJobOutcome::Kind::Refused:
+        error_ = handedOver.reason.isEmpty()
+                     ? QStringLiteral("打印机“%1”拒绝了打印任务。").arg(name)
+                     : QStringLiteral("打印机“%1”拒绝了打印任务：%2").arg(name, handedOver.reason);
+        return false;
+    case QueueJobOutcome::Kind::Gone:
+        error_ = QStringLiteral("打印机“%1”已不存在。").arg(name);
+        return false;
+    case QueueJobOutcome::Kind::Stopped:
+        notice_ = QStringLiteral("打印机“%1”已停止，任务将在打印机恢复后打印。").arg(name);
+        break;
+    case QueueJobOutcome::Kind::Accepted:
+    case QueueJobOutcome::Kind::Unchecked:
+        break;
     }
     return true;
 }

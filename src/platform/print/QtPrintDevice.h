@@ -48,9 +48,14 @@ public:
     FontHandle selectObject(FontHandle font) override;
     bool deleteObject(FontHandle font) override;
     bool textOut(int x, int y, const QString& text, int byteCount) override;
+    // On a CUPS queue the document has ended only when the queue took the
+    // job: a job the server refused, or a queue that no longer exists, is a
+    // failure naming the printer; a job taken by a stopped queue ends with a
+    // notice. Into a file, Qt's own result.
     bool endDocument() override;
     void abort() override;
     QString errorString() const override { return error_; }
+    QString notice() const override { return notice_; }
 
     QPrinter& printer() { return *printer_; }
 
@@ -78,6 +83,7 @@ private:
     QList<TextItem> page_;
     bool open_ = false;
     QString error_;
+    QString notice_;
     mutable std::optional<std::pair<PrintFont, QFontMetricsF>> measured_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/PrintChecks.h"
+#include "support/QueuePrintChecks.h"
 
 namespace slip_test {
 namespace {
@@ -146,6 +147,18 @@ TEST_F(SlipPrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
     openWindow();
     fill();
     ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM ReckoningInfo"); }, [this] { return int(logRows().size()); });
+}
+
+// On a real queue the print is logged only when the queue takes the job: a
+// queue that refuses it or no longer exists is a failed print, a stopped
+// queue holds the job and is named.
+TEST_F(SlipPrintCommandTest, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
+{
+    openWindow();
+    fill();
+    ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM ReckoningInfo"); }, [this] { return int(logRows().size()); });
 }

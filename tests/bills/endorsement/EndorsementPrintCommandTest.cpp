@@ -6,6 +6,7 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/PrintChecks.h"
+#include "support/QueuePrintChecks.h"
 
 namespace endorsement_test {
 namespace {
@@ -124,6 +125,18 @@ TEST_F(PrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
     openWindow();
     fill();
     ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM CheckBookInfo"); }, [this] { return int(logRows().size()); });
+}
+
+// On a real queue the print is logged only when the queue takes the job: a
+// queue that refuses it or no longer exists is a failed print, a stopped
+// queue holds the job and is named.
+TEST_F(PrintCommandTest, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
+{
+    openWindow();
+    fill();
+    ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM CheckBookInfo"); }, [this] { return int(logRows().size()); });
 }

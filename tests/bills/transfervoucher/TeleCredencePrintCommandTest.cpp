@@ -9,6 +9,7 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/PrintChecks.h"
+#include "support/QueuePrintChecks.h"
 
 namespace voucher_test {
 namespace {
@@ -179,6 +180,18 @@ TEST_F(VoucherPrintCommand, OnlyAFinishedPrintAfterOkIsLogged)
     openWindow();
     fill();
     ExpectOnlyFinishedPrintsLogged(
+        dir.boxes, printers, kBoxTitle, [this] { print(); },
+        [this] { dir.db().execute("DELETE FROM TelCredenceInfo"); }, [this] { return int(logRows().size()); });
+}
+
+// On a real queue the print is logged only when the queue takes the job: a
+// queue that refuses it or no longer exists is a failed print, a stopped
+// queue holds the job and is named.
+TEST_F(VoucherPrintCommand, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
+{
+    openWindow();
+    fill();
+    ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM TelCredenceInfo"); }, [this] { return int(logRows().size()); });
 }

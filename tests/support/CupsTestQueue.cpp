@@ -1,0 +1,176 @@
+#include "support/CupsTestQueue.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <optional>
+
+namespace {
+
+constexpr int kCommandMs = 60000;
+
+// Runs a CUPS client command; its standard output, or nullopt with `error`
+// set when it cannot be started or fails.
+std::optional<QString> RunCommand(const QString& program, const QStringList& arguments, QString& error)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForStarted(kCommandMs)) {
+        error = QStringLiteral("%1 cannot be started: %2").arg(program, p.errorString());
+        return std::nullopt;
+    }
+    p.closeWriteChannel();
+    if (!p.waitForFinished(kCommandMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        error = QStringLiteral("%1 %2 failed: %3")
+                    .arg(program, arguments.join(QLatin1Char(' ')),
+                         QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A PPD of our own: a PostScript-level description that CUPS reads for the
+// queue's papers and landscape rule, and a filter line that hands PDF pages
+// to the device unchanged (no filter package needed).
+QByteArray Ppd(CupsTestQueue::Driver driver)
+{
+    QByteArray landscape;
+    if (driver == CupsTestQueue::Driver::Plus90)
+        landscape = "*LandscapeOrientation: Plus90\n";
+    else if (driver == CupsTestQueue::Driver::Minus90)
+        landscape = "*LandscapeOrientation: Minus90\n";
+    return QByteArray("*PPD-Adobe: \"4.3\"\n"
+                      "*FormatVersion: \"4.3\"\n"
+                      "*FileVersion: \"1.0\"\n"
+                      "*LanguageVersion: English\n"
+                      "*LanguageEncoding: ISOLatin1\n"
+                      "*PCFileName: \"BPTEST.PPD\"\n"
+                      "*Manufacturer: \"billprint tests\"\n"
+                      "*Product: \"(Test Queue)\"\n"
+                      "*ModelName: \"Test Queue\"\n"
+                      "*ShortNickName: \"Test Queue\"\n"
+                      "*NickName: \"Test Queue\"\n"
+                      "*PSVersion: \"(3010.000) 0\"\n"
+                      "*LanguageLevel: \"3\"\n"
+                      "*ColorDevice: False\n"
+                      "*DefaultColorSpace: Gray\n"
+                      "*FileSystem: False\n"
+                      "*Throughput: \"1\"\n")
+           + landscape
+           + QByteArray("*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n"
+                        "*OpenUI *PageSize/Media Size: PickOne\n"
+                        "*OrderDependency: 10 AnySetup *PageSize\n"
+                        "*DefaultPageSize: A4\n"
+                        "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                        "*PageSize A3/A3: \"<</PageSize[842 1191]>>setpagedevice\"\n"
+                        "*CloseUI: *PageSize\n"
+                        "*OpenUI *PageRegion: PickOne\n"
+                        "*OrderDependency: 10 AnySetup *PageRegion\n"
+                        "*DefaultPageRegion: A4\n"
+                        "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                        "*PageRegion A3/A3: \"<</PageSize[842 1191]>>setpagedevice\"\n"
+                        "*CloseUI: *PageRegion\n"
+                        "*DefaultImageableArea: A4\n"
+                        "*ImageableArea A4/A4: \"0 0 595 842\"\n"
+                        "*ImageableArea A3/A3: \"0 0 842 1191\"\n"
+                        "*DefaultPaperDimension: A4\n"
+                        "*PaperDimension A4/A4: \"595 842\"\n"
+                        "*PaperDimension A3/A3: \"842 1191\"\n");
+}
+
+} // namespace
+
+QString CupsTestQueue::Unavailable()
+{
+    QString error;
+    const std::optional<QString> status = RunCommand(QStringLiteral("lpstat"), {QStringLiteral("-r")}, error);
+    if (!status)
+        return QStringLiteral("no CUPS server answers (%1)").arg(error);
+    if (!status->startsWith(QStringLiteral("scheduler is running")))
+        return QStringLiteral("no CUPS server answers (lpstat -r: %1)").arg(status->trimmed());
+    return {};
+}
+
+CupsTestQueue::CupsTestQueue(Driver driver)
+{
+    static std::atomic<int> made{0};
+    name_ = QStringLiteral("billprint_test_%1_%2_%3")
+                .arg(QCoreApplication::applicationPid())
+                .arg(++made)
+                .arg(QRandomGenerator::global()->bounded(1000000));
+    if (!dir_.isValid()) {
+        error_ = QStringLiteral("no temporary folder for the PPD");
+        return;
+    }
+    QStringList arguments{QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
+                          QStringLiteral("file:/dev/null")};
+    if (driver != Driver::NoPpd) {
+        const QString ppd = dir_.filePath(QStringLiteral("queue.ppd"));
+        QFile file(ppd);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Ppd(driver)) < 0) {
+            error_ = QStringLiteral("the PPD cannot be written");
+            return;
+        }
+        file.close();
+        arguments << QStringLiteral("-P") << ppd;
+    }
+    run(QStringLiteral("lpadmin"), arguments);
+}
+
+CupsTestQueue::~CupsTestQueue()
+{
+    if (!removed_)
+        remove();
+}
+
+bool CupsTestQueue::run(const QString& program, const QStringList& arguments, QString* output)
+{
+    QString error;
+    const std::optional<QString> out = RunCommand(program, arguments, error);
+    if (!out) {
+        error_ = error;
+        return false;
+    }
+    if (output)
+        *output = *out;
+    return true;
+}
+
+bool CupsTestQueue::reject() { return run(QStringLiteral("cupsreject"), {name_}); }
+
+bool CupsTestQueue::stop() { return run(QStringLiteral("cupsdisable"), {name_}); }
+
+bool CupsTestQueue::remove()
+{
+    removed_ = true;
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name_});
+}
+
+int CupsTestQueue::jobCount()
+{
+    QString listing;
+    if (!run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), name_},
+             &listing))
+        return -1;
+    int count = 0;
+    for (const QString& line : listing.split(QLatin1Char('\n')))
+        if (line.startsWith(name_ + QLatin1Char('-')))
+            ++count;
+    return count;
+}
+
+std::shared_ptr<QtPrintDevice> CupsTestQueue::device() const
+{
+    struct PrinterAndDevice {
+        QPrinter printer{QPrinter::HighResolution};
+        std::optional<QtPrintDevice> device;
+    };
+    auto both = std::make_shared<PrinterAndDevice>();
+    both->printer.setPrinterName(name_);
+    both->device.emplace(both->printer);
+    return std::shared_ptr<QtPrintDevice>(both, &*both->device);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A print queue of the local CUPS server, made by a test and removed when the
+// object goes: a name of its own (test programs running at once never share
+// a queue), a PPD written here (A4 and A3, the whole sheet printable, PDF
+// pages taken as they come, the landscape rule asked for) or none, and the
+// device file:/dev/null, so that a job the queue takes prints into nothing at
+// once. The CUPS client's commands run without a shell.
+#include "platform/print/QtPrintDevice.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CupsTestQueue {
+public:
+    enum class Driver {
+        Plus90,       // a PPD with *LandscapeOrientation: Plus90
+        Minus90,      // a PPD with *LandscapeOrientation: Minus90
+        NoLandscape,  // a PPD that names no landscape rule
+        NoPpd,        // a raw queue: no PPD at all
+    };
+
+    // Why no queue can be made here (no CUPS server answers, or the CUPS
+    // client is not installed); empty when one can.
+    static QString Unavailable();
+
+    explicit CupsTestQueue(Driver driver = Driver::NoLandscape);
+    ~CupsTestQueue(); // removes the queue when it is still there
+    CupsTestQueue(const CupsTestQueue&) = delete;
+    CupsTestQueue& operator=(const CupsTestQueue&) = delete;
+
+    // Whether the queue was made; error() says why not.
+    bool made() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    QString name() const { return name_; }
+
+    // What an administrator does to the queue; each false (error() set) when
+    // the command fails.
+    bool reject(); // cupsreject: new jobs are refused
+    bool stop();   // cupsdisable: jobs are taken and wait
+    bool remove(); // lpadmin -x: the queue is deleted
+
+    // The jobs the queue holds or held, in any state; -1 when it cannot be asked.
+    int jobCount();
+
+    // The printer the printer dialog hands over when the operator picks the
+    // queue (a QPrinter at high resolution named for it) with the device the
+    // program makes on it; the device keeps its printer alive.
+    std::shared_ptr<QtPrintDevice> device() const;
+
+private:
+    bool run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+
+    QTemporaryDir dir_;
+    QString name_;
+    QString error_;
+    bool removed_ = false;
+};
