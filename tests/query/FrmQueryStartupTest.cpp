@@ -3,6 +3,7 @@
 
 #include "platform/services/Beep.h"
 #include "support/DateGestures.h"
+#include "support/RandomDateTyping.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -85,6 +86,38 @@ TEST_F(QueryStartup, ATypedSectionThatWouldMakeAnImpossibleDateKeepsEitherDate)
             EXPECT_EQ(beeps.count(), 1);
         }
     }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+// A click anywhere in a section of either date, then digits: they are the
+// section's new value, or the date stays with one beep when they would make a
+// date the calendar lacks.
+TEST_F(QueryStartup, DigitsTypedAtAClickedPlaceOfEitherDateReplaceItsSection)
+{
+    open();
+    for (const char* name : {"DTPicker1", "DTPicker2"}) {
+        for (const CaretTyping& typing : CaretTypings()) {
+            for (CaretPlace place : kCaretPlaces) {
+                SCOPED_TRACE(std::string(name) + " " + typing.name + ", " + CaretPlaceName(place));
+                const CaretTypingOutcome outcome = TypeAtCaretAndLeave(picker(name), typing, place);
+                ASSERT_FALSE(HasFatalFailure());
+                EXPECT_EQ(outcome.date, typing.after);
+                EXPECT_EQ(outcome.text, typing.after.toString(QStringLiteral("yyyy-MM-dd")));
+                EXPECT_EQ(outcome.beeps, typing.beeps);
+                EXPECT_EQ(outcome.changes, typing.after == typing.held ? QList<QDate>{} : QList<QDate>{typing.after});
+            }
+        }
+    }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+// Whatever the operator clicks and types in either date, it holds the date
+// held or one whose changed sections were typed.
+TEST_F(QueryStartup, NoGesturesOnEitherDateGiveADateNobodyTyped)
+{
+    open();
+    TypeRandomlyIntoDate(picker("DTPicker1"), 20240229, 40, DatesNearTheCalendarsEdges());
+    TypeRandomlyIntoDate(picker("DTPicker2"), 20250331, 40, DatesNearTheCalendarsEdges());
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 

@@ -3,7 +3,9 @@
 #include "platform/services/Beep.h"
 #include "platform/services/Clock.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QWheelEvent>
 
@@ -32,6 +34,22 @@ bool IsDigits(const QString& text)
     return digits.match(text).hasMatch();
 }
 
+// Keys with which QLineEdit would take digits out of the shown date
+// (Backspace, Delete, cut, the word and line deletions) or put back digits
+// it took out (undo, redo).
+bool TakesBackTyping(const QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    for (const QKeySequence::StandardKey edit :
+         {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine}) {
+        if (event->matches(edit))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 VbDatePicker::VbDatePicker(QWidget* parent) : QDateEdit(parent), VbControl(this)
@@ -40,6 +58,7 @@ VbDatePicker::VbDatePicker(QWidget* parent) : QDateEdit(parent), VbControl(this)
     setDisplayFormat(kFormat);
     setCalendarPopup(true);
     setDate(Clock::Today());
+    lineEdit()->installEventFilter(this);
     // QDateEdit reports each change of the date once, at once, whoever made it.
     connect(this, &QDateEdit::dateChanged, this, &VbDatePicker::Change);
 }
@@ -77,21 +96,79 @@ QValidator::State VbDatePicker::validate(QString& input, int& position) const
     return state;
 }
 
+// QDateEdit puts a digit in at the caret, so that a digit typed inside or
+// after a full section overflows it, and Backspace or Delete leave digits
+// nobody typed. Here the first digit typed into a section replaces what it
+// shows, as when the section is selected, and the next ones follow it.
 void VbDatePicker::keyPressEvent(QKeyEvent* event)
 {
     const Section typedInto = currentSection();
+    const bool digit = event->text().size() == 1 && IsDigits(event->text())
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool typing = typingOn(typedInto);
+    typing_ = {};
+    if (typedInto != NoSection && TakesBackTyping(event)) {
+        selectAnew(typedInto);
+        event->accept();
+        return;
+    }
+    if (digit && !typing)
+        selectAnew(typedInto);
+
     refused_ = false;
     QDateEdit::keyPressEvent(event);
     // Another key QDateEdit refuses (a letter) is left as QDateEdit leaves it.
-    const bool refusedDigit = refused_ && IsDigits(event->text());
+    const bool refusedDigit = refused_ && digit;
     refused_ = false;
-    if (!refusedDigit)
+    if (refusedDigit) {
+        selectAnew(typedInto);
+        Beep();
         return;
-    // The digits typed so far are dropped: the date held, the section typed
-    // into selected for another try.
+    }
+    // A section typed full moves QDateEdit on to the next one, selected.
+    if (digit && currentSection() == typedInto && !lineEdit()->hasSelectedText())
+        typing_ = {typedInto, lineEdit()->cursorPosition(), lineEdit()->text()};
+}
+
+// Digits an input method commits are typed as keys are. (QAbstractSpinBox
+// hands input method events to its line edit itself.)
+bool VbDatePicker::event(QEvent* event)
+{
+    if (event->type() != QEvent::InputMethod)
+        return QDateEdit::event(event);
+    auto* commit = static_cast<QInputMethodEvent*>(event);
+    const QString digits = commit->commitString();
+    if (!IsDigits(digits) || !commit->preeditString().isEmpty() || commit->replacementLength() != 0)
+        return QDateEdit::event(event);
+    for (const QChar digit : digits) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        keyPressEvent(&key);
+    }
+    event->accept();
+    return true;
+}
+
+// The digits typed into the section so far are dropped: the picker shows the
+// date it holds, the section selected for the next digit to replace.
+void VbDatePicker::selectAnew(Section section)
+{
     setDate(date());
-    setSelectedSection(typedInto);
-    Beep();
+    setSelectedSection(section);
+}
+
+bool VbDatePicker::typingOn(Section section) const
+{
+    return section != NoSection && typing_.section == section && !lineEdit()->hasSelectedText()
+        && lineEdit()->cursorPosition() == typing_.caret && lineEdit()->text() == typing_.text;
+}
+
+// A click in the date enters a section anew, wherever the caret was.
+bool VbDatePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        typing_ = {};
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void VbDatePicker::wheelEvent(QWheelEvent* event)

@@ -5,6 +5,7 @@
 #include "TeleCredenceWindowFixture.h"
 #include "platform/services/Beep.h"
 #include "support/DateGestures.h"
+#include "support/RandomDateTyping.h"
 
 namespace voucher_test {
 namespace {
@@ -19,6 +20,13 @@ protected:
         addPayee(QStringLiteral("乙公司"), QStringLiteral("B1"), QStringLiteral("乙一行"));
         addPayee(QStringLiteral("甲公司"), QStringLiteral("A2"), QStringLiteral("甲二行"));
         addPayee(QStringLiteral("甲公司"), QStringLiteral("A3"), QStringLiteral("甲三行"));
+    }
+    // The preview shows the date in figures.
+    void expectPreviewDate(const QDate& date)
+    {
+        EXPECT_EQ(label("Lbl_Year")->caption(), QString::number(date.year()));
+        EXPECT_EQ(label("Lbl_Month")->caption(), date.toString(QStringLiteral("MM")));
+        EXPECT_EQ(label("Lbl_Day")->caption(), date.toString(QStringLiteral("dd")));
     }
     int payeeRows(const QString& name)
     {
@@ -183,6 +191,37 @@ TEST_F(VoucherEntry, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDate)
         EXPECT_EQ(label("Lbl_Day")->caption(), after.toString(QStringLiteral("dd")));
         EXPECT_EQ(beeps.count(), after == typing.held ? 1 : 0);
     }
+}
+
+// A click anywhere in a section of the date, then digits: they are the
+// section's new value, on the picker and the preview, or the date stays with
+// one beep when they would make a date the calendar lacks.
+TEST_F(VoucherEntry, DigitsTypedAtAClickedPlaceOfTheDateReplaceItsSection)
+{
+    open();
+    for (const CaretTyping& typing : CaretTypings()) {
+        for (CaretPlace place : kCaretPlaces) {
+            SCOPED_TRACE(std::string(typing.name) + ", " + CaretPlaceName(place));
+            const CaretTypingOutcome outcome = TypeAtCaretAndLeave(picker(), typing, place);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(outcome.date, typing.after);
+            EXPECT_EQ(outcome.text, typing.after.toString(QStringLiteral("yyyy-MM-dd")));
+            EXPECT_EQ(outcome.beeps, typing.beeps);
+            EXPECT_EQ(outcome.changes, typing.after == typing.held ? QList<QDate>{} : QList<QDate>{typing.after});
+            expectPreviewDate(typing.after);
+        }
+    }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+// Whatever the operator clicks and types in the date, the picker and the
+// preview hold the date held or one whose changed sections were typed.
+TEST_F(VoucherEntry, NoGesturesOnTheDateGiveADateNobodyTyped)
+{
+    open();
+    TypeRandomlyIntoDate(picker(), 20260206, 40, DatesNearTheCalendarsEdges(),
+                         [this](const QDate& date) { expectPreviewDate(date); });
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
 // ------------------------------------------------------------------ amount

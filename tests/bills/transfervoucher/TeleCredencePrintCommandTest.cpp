@@ -8,6 +8,7 @@
 #include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/DateGestures.h"
 #include "support/PrintChecks.h"
 #include "support/QueuePrintChecks.h"
 
@@ -159,6 +160,26 @@ TEST_F(VoucherPrintCommand, TheLoggedKindFollowsTheTicksAndTheDateThePicker)
     print();
     EXPECT_EQ(logRows().last()["日期"].toString(), QStringLiteral("20081120"));
     EXPECT_TRUE(drawn().contains(QStringLiteral("壹拾壹")));
+}
+
+// The date typed after a click inside its day is the one printed and logged.
+TEST_F(VoucherPrintCommand, TheDayTypedAtAClickedPlaceOfTheDatePrints)
+{
+    const CaretTyping typing{"day 15", QDate(2026, 2, 6), QDateTimeEdit::DaySection, "15", QDate(2026, 2, 15), 0};
+    for (CaretPlace place : kCaretPlaces) {
+        SCOPED_TRACE(CaretPlaceName(place));
+        openWindow();
+        const CaretTypingOutcome outcome = TypeAtCaretAndLeave(picker(), typing, place);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(outcome.date, typing.after);
+        EXPECT_EQ(outcome.beeps, 0);
+        fill();
+        print();
+        EXPECT_EQ(logRows().last()["日期"].toString(), QStringLiteral("20260215"));
+        const QStringList texts = drawn();
+        for (const char* t : {"2026", "02", "15"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+    }
 }
 
 TEST_F(VoucherPrintCommand, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)

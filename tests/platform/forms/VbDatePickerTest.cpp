@@ -7,6 +7,7 @@
 #include "support/DateGestures.h"
 
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -178,6 +179,98 @@ TEST_F(DatePickerTest, ARefusedSectionIsSelectedForAnotherTry)
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.again));
         EXPECT_EQ(picker->value(), c.after);
         EXPECT_EQ(beeps.count(), 1);
+    }
+}
+
+// Keys that would take digits out of the date, or put back digits an edit
+// took out, drop what was typed into the section: the picker shows the date
+// it holds, the section selected, and the digits typed next replace it.
+TEST_F(DatePickerTest, KeysThatWouldTakeDigitsOutShowTheDateHeldForTypingAnew)
+{
+    using S = QDateTimeEdit::Section;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier},
+        {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    };
+    // Digits typed before the key, and after it: kept, the first ones would
+    // make the section another value.
+    const struct {
+        S section;
+        const char* before;
+        const char* after;
+        QDate date;
+    } typings[] = {
+        {S::YearSection, "20", "2031", QDate(2031, 2, 16)},
+        {S::MonthSection, "1", "3", QDate(2026, 3, 16)},
+        {S::DaySection, "2", "8", QDate(2026, 2, 8)},
+    };
+    const QDate held(2026, 2, 16);
+    for (const auto& key : keys) {
+        for (const auto& typing : typings) {
+            for (CaretPlace place : kCaretPlaces) {
+                SCOPED_TRACE(std::string(key.name) + " after " + typing.before + ", " + CaretPlaceName(place));
+                ASSERT_TRUE(picker->setValue(held));
+                seen.clear();
+                CountingBeep beeps;
+                ClickDateCaret(picker, DateCaretPosition(typing.section, place));
+                ASSERT_FALSE(HasFatalFailure());
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typing.before));
+                QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+                EXPECT_EQ(picker->value(), held);
+                EXPECT_EQ(picker->text(), QStringLiteral("2026-02-16"));
+                EXPECT_EQ(picker->currentSection(), typing.section);
+                EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), picker->sectionText(typing.section));
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typing.after));
+                EXPECT_EQ(picker->value(), typing.date);
+                EXPECT_EQ(seen, QList<QDate>{typing.date});
+                EXPECT_EQ(beeps.count(), 0);
+            }
+        }
+    }
+}
+
+// Digits an input method commits are typed as keys are: after a click in a
+// section they replace its value, or keep the date with a beep.
+TEST_F(DatePickerTest, DigitsAnInputMethodCommitsAreTypedAsKeys)
+{
+    using S = QDateTimeEdit::Section;
+    const struct {
+        const char* name;
+        QDate held;
+        S section;
+        QStringList commits;
+        QDate after;
+        int beeps;
+    } cases[] = {
+        {"day 1, then 5", QDate(2026, 2, 6), S::DaySection, {"1", "5"}, QDate(2026, 2, 15), 0},
+        {"day 15 at once", QDate(2026, 2, 6), S::DaySection, {"15"}, QDate(2026, 2, 15), 0},
+        {"day 31 in February", QDate(2026, 2, 6), S::DaySection, {"31"}, QDate(2026, 2, 6), 1},
+        {"month 11 over the 31st", QDate(2025, 3, 31), S::MonthSection, {"1", "1"}, QDate(2025, 3, 31), 1},
+        {"year and month at once", QDate(2026, 2, 6), S::YearSection, {"203111"}, QDate(2031, 11, 6), 0},
+    };
+    for (const auto& c : cases) {
+        for (CaretPlace place : kCaretPlaces) {
+            SCOPED_TRACE(std::string(c.name) + ", " + CaretPlaceName(place));
+            ASSERT_TRUE(picker->setValue(c.held));
+            CountingBeep beeps;
+            ClickDateCaret(picker, DateCaretPosition(c.section, place));
+            ASSERT_FALSE(HasFatalFailure());
+            for (const QString& text : c.commits) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(QApplication::focusWidget(), &commit);
+            }
+            EXPECT_EQ(picker->value(), c.after);
+            EXPECT_EQ(beeps.count(), c.beeps);
+        }
     }
 }
 
