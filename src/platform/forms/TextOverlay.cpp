@@ -53,6 +53,14 @@ QList<QWidget*> TextOverlay::controls() const
     return alive;
 }
 
+// The highlight of a selection takes the colours of the window's state.
+bool TextOverlay::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return QWidget::event(event);
+}
+
 bool TextOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == container_) {

@@ -4,7 +4,7 @@
 // control and a key typed there lands in it alone, and what prints
 // afterwards is what was typed, each text where it was typed. Every printed
 // text is seen; the counterfoil amount under a payee on two lines is seen
-// and takes its own clicks.
+// and takes its own clicks; a selection is seen highlighted past its box.
 #include "ChequeLongestFill.h"
 
 #include "bills/cheque/ChequeAdjuster.h"
@@ -94,6 +94,35 @@ TEST_F(ChequePreviewInput, TheCounterfoilAmountUnderATwoLinePayeeIsSeenAndTakesI
     EXPECT_TRUE(texts.contains(payee.mid(12)));
     EXPECT_TRUE(texts.contains(QStringLiteral("￥12345.67X")));
     EXPECT_EQ(logRow()["存根收款人"].toString(), payee.left(12) + kCrLf + payee.mid(12));
+}
+
+// A double-click on the counterfoil payee's first line selects that line,
+// and all of it is seen highlighted, past the box's right edge too.
+TEST_F(ChequePreviewInput, ADoubleClickedPayeeLineIsSeenHighlightedWhole)
+{
+    const QString payee = QStringLiteral("北京华夏航天科技发展有限公司");
+    dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES (?, '6222-001', '中国银行')",
+                     {payee});
+    open();
+    Pick(combo("Cmb_Payee"), payee);
+    // The window the operator works in (the pick may have left the list's active).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    VbTextBox* counterfoil = box("Txt_Payee");
+    ASSERT_EQ(counterfoil->text(), payee.left(12) + kCrLf + payee.mid(12));
+
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, CursorInWindow(*window, counterfoil, 4).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(counterfoil->editWidget()->hasFocus());
+    ASSERT_EQ(qobject_cast<QPlainTextEdit*>(counterfoil->editWidget())->textCursor().selectedText(), payee.left(12));
+    const QRect own(counterfoil->mapTo(window.get(), QPoint(0, 0)), counterfoil->size());
+    const QRect lineEnd = CursorInWindow(*window, counterfoil, 12);
+    ASSERT_GT(lineEnd.center().x(), own.right() + 2);
+    const QRect pastEdge(own.right() + 1, lineEnd.top(), lineEnd.center().x() - own.right() + 10, lineEnd.height());
+    const QRect seen = HighlightSeen(*window, counterfoil, pastEdge);
+    EXPECT_EQ(seen.left(), pastEdge.left());
+    EXPECT_GE(seen.right(), lineEnd.center().x() - 2);
+    EXPECT_LE(seen.right(), lineEnd.center().x() + 2);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // first line and character, and the container's TextOverlay draws the rest
 // in the same glyphs at the same places: a second line a fixed step below, a
 // line longer than its box unbroken, characters beyond a row of boxes; two
-// texts that share a place are both drawn. A text re-broken under the
-// operator's cursor keeps the typing where it was.
+// texts that share a place are both drawn, and a selection is highlighted
+// wherever its characters are. A text re-broken under the operator's cursor
+// keeps the typing where it was.
 #include "FormsTestUtil.h"
 #include "platform/forms/TextOverlay.h"
 #include "platform/forms/Twips.h"
@@ -109,6 +110,86 @@ TEST_F(TextOverlayTest, WhatLiesBeyondABoxIsDrawnAsTheBoxWouldDrawIt)
         EXPECT_EQ(shown(row), wide);
         delete box;
     }
+}
+
+// A selection is highlighted wherever its characters are drawn: a narrow
+// box with the overlay drawing what lies beyond it shows the same pixels as a
+// box wide and tall enough for the whole text, selected alike (the cursor
+// kept inside the narrow box), whether the box has the focus, the focus is
+// elsewhere in the window or another window is active.
+TEST_F(TextOverlayTest, ASelectionIsHighlightedBeyondTheBoxAsTheBoxHighlightsIt)
+{
+    enum class Focus { InBox, Elsewhere, OtherWindow };
+    struct Case {
+        const char* what;
+        bool multiLine;
+        QString text;
+        int anchor;   // where the selection starts, in the editor's text
+        int position; // where it ends, the cursor
+        Focus focus;
+    };
+    const QString line = QStringLiteral("中国农业银行股份有限公司 Shenzhen 前海支行");
+    const QString twoLines = QStringLiteral("深圳市前海微众科技发展\r\n股份有限公司华南结算中心");
+    const int lastOfTwo = int(twoLines.size()) - 1; // CR LF is one line break in the editor
+    const Case cases[] = {
+        {"a line, all of it", false, line, int(line.size()), 0, Focus::InBox},
+        {"a line, its middle", false, line, 20, 3, Focus::InBox},
+        {"a line, another window active", false, line, int(line.size()), 0, Focus::OtherWindow},
+        {"across the line break", true, twoLines, 16, 2, Focus::InBox},
+        {"to the end of the second line", true, twoLines, lastOfTwo, 1, Focus::InBox},
+        {"across the line break, focus elsewhere", true, twoLines, 16, 2, Focus::Elsewhere},
+        {"across the line break, another window active", true, twoLines, 16, 2, Focus::OtherWindow},
+    };
+    // A steady cursor: the same in every picture.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picture.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&picture));
+        auto* box = new VbTextBox(&picture, c.multiLine);
+        // A one-line box centres its line: the same height in both pictures.
+        const double narrowHeight = 285;
+        box->setTwipsGeometry(150, 1500, 7500, c.multiLine ? 900 : narrowHeight);
+        box->setLineStep(285);
+        box->setTextOverflows(true);
+        overlay->addControl(box);
+        box->show();
+        box->setText(c.text);
+        box->setFocusToBox();
+        QWidget* editor = box->editWidget();
+        QTest::keyClick(editor, Qt::Key_Home, c.multiLine ? Qt::ControlModifier : Qt::NoModifier);
+        for (int i = 0; i < c.anchor; ++i)
+            QTest::keyClick(editor, Qt::Key_Right);
+        const Qt::Key towards = c.position < c.anchor ? Qt::Key_Left : Qt::Key_Right;
+        for (int i = 0; i < std::abs(c.position - c.anchor); ++i)
+            QTest::keyClick(editor, towards, Qt::ShiftModifier);
+        QWidget otherWindow;
+        if (c.focus == Focus::Elsewhere) {
+            picture.setFocus();
+        } else if (c.focus == Focus::OtherWindow) {
+            otherWindow.show();
+            otherWindow.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+        }
+        const QRect rows(0, box->y() - 10, picture.width(), 70);
+        const QImage wide = shown(rows);
+        box->setTwipsGeometry(150, 1500, 1500, narrowHeight);
+        const QImage narrow = shown(rows);
+        EXPECT_EQ(narrow, wide);
+        if (c.focus == Focus::InBox) {
+            // Not a picture without highlight: the highlight lies beyond the box.
+            const QColor highlight = editor->palette().color(QPalette::Active, QPalette::Highlight);
+            const QRect own = box->geometry().translated(0, -rows.y());
+            bool highlightedBeyond = false;
+            for (int y = 0; y < narrow.height(); ++y)
+                for (int x = own.right() + 1; x < narrow.width(); ++x)
+                    highlightedBeyond = highlightedBeyond || narrow.pixelColor(x, y) == highlight;
+            EXPECT_TRUE(highlightedBeyond);
+        }
+        delete box;
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 // Typing on at the end of a line longer than its box scrolls nothing: the
