@@ -238,6 +238,11 @@ void VbTextBox::drawTextGlyphs(QPainter& painter) const
     painter.restore();
 }
 
+QRectF VbTextBox::textGlyphsBounds() const
+{
+    return QRectF(rect()).united(QRectF(editWidget()->geometry()));
+}
+
 // The line editor's selection as it paints it: the palette's highlight
 // colours of the group it paints in (the window active or not).
 QList<QTextLayout::FormatRange> VbTextBox::lineSelection() const

@@ -65,6 +65,9 @@ public:
     // The text's glyphs, its selection highlighted as the box highlights it
     // and, while the box has the focus, its cursor.
     void drawTextGlyphs(QPainter& painter) const override;
+    // The editor's rectangle: as large as the whole text needs when the text
+    // overflows.
+    QRectF textGlyphsBounds() const override;
 
     // The editor inside the box (a QLineEdit or a QPlainTextEdit).
     QWidget* editWidget() const;

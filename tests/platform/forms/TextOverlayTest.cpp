@@ -5,11 +5,16 @@
 // line longer than its box unbroken, characters beyond a row of boxes; two
 // texts that share a place are both drawn, and a selection is highlighted
 // wherever its characters are. A text re-broken under the operator's cursor
-// keeps the typing where it was.
+// keeps the typing where it was. In a window, what runs past the picture is
+// drawn over the free area beside it, never over another control, and the
+// window widens for what runs past its own edge.
 #include "FormsTestUtil.h"
 #include "platform/forms/TextOverlay.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/VbCommandButton.h"
+#include "platform/forms/VbForm.h"
 #include "platform/forms/VbLabel.h"
+#include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 
 #include <QImage>
@@ -370,6 +375,117 @@ TEST_F(TextOverlayTest, ALabelsCharactersOnePerBoxTheLastInTheLastBox)
     EXPECT_TRUE(inked(beyond));
     number->setCaption(QString());
     EXPECT_FALSE(inked(beyond));
+}
+
+} // namespace
+
+namespace {
+
+// A window with a picture holding a preview label near its right edge and a
+// button beside the picture, as the form windows lay them out.
+class TextOverlayInWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setClientSizeTwips(6000, 2400); // 400 x 160 pixels
+        picture = new VbPictureBox(&window);
+        picture->setTwipsGeometry(120, 120, 4500, 1500); // 8, 8, 300 x 100
+        button = new VbCommandButton(&window);
+        button->setTwipsGeometry(4800, 120, 900, 450); // 320, 8, 60 x 30
+        account = new VbLabel(picture);
+        account->setTwipsGeometry(3000, 300, 1500, 255); // 208, 28 in the window
+        account->setTransparent(true);
+        account->setTextOverflows(true);
+        overlay = TextOverlay::Of(picture);
+        overlay->addControl(account);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QImage shown(const QRect& area)
+    {
+        QApplication::processEvents();
+        return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    bool inked(const QRect& area)
+    {
+        const QImage image = shown(area);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    return true;
+        return false;
+    }
+    // The account's row from `left` to `right` (window coordinates).
+    QRect row(int left, int right) const
+    {
+        const QRect at(account->mapTo(&window, QPoint(0, 0)), account->size());
+        return QRect(left, at.top(), right - left, at.height());
+    }
+
+    VbForm window;
+    VbPictureBox* picture = nullptr;
+    VbCommandButton* button = nullptr;
+    VbLabel* account = nullptr;
+    TextOverlay* overlay = nullptr;
+};
+
+// What runs past the picture's right edge is drawn over the window's free
+// area beside it, never over the button there, which stays whole and takes
+// its clicks; the overlay takes none.
+TEST_F(TextOverlayInWindowTest, ATextPastThePictureIsDrawnBesideItButNeverOverAnotherControl)
+{
+    EXPECT_EQ(overlay->parentWidget(), &window);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    const QRect betweenPictureAndButton = row(picture->geometry().right() + 1, button->x());
+    const QRect besideButton = row(button->geometry().right() + 1, window.width());
+    const QImage buttonAlone = shown(button->geometry());
+    account->setCaption(QStringLiteral("442015800000525288990123"));
+    ASSERT_GT(QFontMetrics(account->font()).horizontalAdvance(account->caption()),
+              besideButton.left() - account->mapTo(&window, QPoint(0, 0)).x());
+    EXPECT_TRUE(inked(betweenPictureAndButton));
+    EXPECT_TRUE(inked(besideButton));
+    EXPECT_EQ(shown(button->geometry()), buttonAlone);
+
+    int clicks = 0;
+    QObject::connect(button, &VbCommandButton::Click, [&] { ++clicks; });
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(window.childAt(betweenPictureAndButton.center()), nullptr);
+    EXPECT_EQ(window.childAt(account->mapTo(&window, account->rect().center())), account);
+
+    // Nothing stays behind when the text goes, or when the label moves.
+    account->setCaption(QStringLiteral("1234"));
+    EXPECT_FALSE(inked(betweenPictureAndButton));
+    account->setCaption(QStringLiteral("442015800000525288990123"));
+    account->setTwipsGeometry(150, 300, 1500, 255);
+    EXPECT_FALSE(inked(betweenPictureAndButton));
+    // A hidden picture takes its texts along.
+    account->setTwipsGeometry(3000, 300, 1500, 255);
+    ASSERT_TRUE(inked(betweenPictureAndButton));
+    picture->hide();
+    EXPECT_FALSE(inked(betweenPictureAndButton));
+}
+
+// A text that runs past the window's own edge widens the window's client
+// area until every glyph is seen, the picture's margin kept beyond it; a
+// shorter text gives the room back.
+TEST_F(TextOverlayInWindowTest, TheWindowGrowsToShowATextPastItsEdgeAndShrinksBack)
+{
+    const QSize designed = window.size();
+    account->setCaption(QStringLiteral("44201580000052528899012345"));
+    QApplication::processEvents();
+    const int textRight = account->mapTo(&window, QPoint(0, 0)).x()
+                          + QFontMetrics(account->font()).horizontalAdvance(account->caption());
+    ASSERT_GT(textRight, designed.width());
+    EXPECT_GE(window.width(), textRight + picture->x());
+    EXPECT_EQ(window.height(), designed.height());
+    EXPECT_TRUE(inked(row(designed.width(), textRight)));
+    EXPECT_FALSE(inked(row(textRight + 1, window.width())));
+
+    account->setCaption(QStringLiteral("4420158000005252"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), designed);
 }
 
 } // namespace
