@@ -12,6 +12,7 @@
 // - ExpectEveryPrintedTextSeen: for each field, the grab of the window over
 //   its control's rectangle (where the first line stands) differs from the
 //   same grab with the field emptied: no other control hides its text.
+// - HighlightSeen: where a box's selection is seen highlighted.
 // - PrintThroughWindow and ExpectPrintedAsFilled: a print afterwards, its
 //   button clicked on the window, holds what was typed where.
 #include "bills/common/AdjusterConfig.h"
@@ -27,8 +28,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -126,11 +129,42 @@ inline void ExpectEachPreviewTakesItsOwnInput(VbForm& window, const QStringList&
     }
 }
 
-inline QImage GrabOf(VbForm& window, const QWidget* control)
+inline QImage GrabOf(VbForm& window, const QRect& area)
 {
     QApplication::processEvents();
-    const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
     return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage GrabOf(VbForm& window, const QWidget* control)
+{
+    return GrabOf(window, QRect(control->mapTo(&window, QPoint(0, 0)), control->size()));
+}
+
+// Where a multi-line box's cursor stands before the character at `position`
+// of its editor's text (a line break counts one), in the window's
+// coordinates: the place an operator points at.
+inline QRect CursorInWindow(VbForm& window, const VbTextBox* box, int position)
+{
+    auto* editor = qobject_cast<QPlainTextEdit*>(box->editWidget());
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(position);
+    const QRect at = editor->cursorRect(cursor);
+    return QRect(editor->viewport()->mapTo(&window, at.topLeft()), at.size());
+}
+
+// Where a focused box's selection highlight is seen in the window over
+// `area` (window coordinates): the bounding rectangle of the pixels in the
+// box's highlight colour; empty when none is seen.
+inline QRect HighlightSeen(VbForm& window, const VbTextBox* box, const QRect& area)
+{
+    const QImage image = GrabOf(window, area);
+    const QColor highlight = box->editWidget()->palette().color(QPalette::Active, QPalette::Highlight);
+    QRect seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == highlight)
+                seen |= QRect(area.x() + x, area.y() + y, 1, 1);
+    return seen;
 }
 
 inline void ExpectEveryPrintedTextSeen(VbForm& window, const QStringList& fields)

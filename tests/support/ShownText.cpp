@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -50,25 +51,26 @@ QRectF VisibleRect(const QWidget* w)
 // rectangle, if there is one.
 const TextOverlay* OverlayOf(const QWidget* control)
 {
-    if (!control->parentWidget())
-        return nullptr;
-    for (const TextOverlay* overlay : control->parentWidget()->findChildren<TextOverlay*>(Qt::FindDirectChildrenOnly))
+    for (const TextOverlay* overlay : control->window()->findChildren<TextOverlay*>())
         if (overlay->controls().contains(const_cast<QWidget*>(control)))
             return overlay;
     return nullptr;
 }
 
 // Where a text drawn by the control is seen, in its coordinates: `own`, the
-// part the control shows itself, and, with an overlay, all the overlay shows
-// (the control's container as far as it can be seen).
-QRectF TextRoom(const QWidget* control, const QRectF& own)
+// part the control shows itself, and, with an overlay, where the overlay
+// draws (the control's container and the free area beside it) as far as it
+// can be seen.
+QRegion TextRoom(const QWidget* control, const QRectF& own)
 {
+    const QRegion shownByControl(own.toAlignedRect());
     const TextOverlay* overlay = OverlayOf(control);
     if (!overlay || !control->isVisible())
-        return own;
+        return shownByControl;
     const QWidget* window = control->window();
     const QPoint to = overlay->mapTo(window, QPoint(0, 0)) - control->mapTo(window, QPoint(0, 0));
-    return VisibleRect(overlay).translated(to).united(own);
+    const QRegion drawn = overlay->drawingArea() & VisibleRect(overlay).toAlignedRect();
+    return drawn.translated(to) | shownByControl;
 }
 
 // The text's bounding box at the font with its baseline's left end at
@@ -101,6 +103,18 @@ void Add(ShownText& shown, const QString& text, const Placed& placed, const QRec
     // A quarter pixel for the rounding of fractional metrics.
     line.whole = fits && !allowed.isEmpty() && allowed.adjusted(-0.25, -0.25, 0.25, 0.25).contains(box);
     shown.lines << line;
+}
+
+// The same where the text may be seen in a region of whole pixels (what the
+// control and its overlay draw).
+void Add(ShownText& shown, const QString& text, const Placed& placed, const QRegion& allowed, bool fits = true)
+{
+    Add(shown, text, placed, QRectF(allowed.boundingRect()), fits);
+    if (text.isEmpty())
+        return;
+    // The pixels the box reaches into, a quarter pixel less on every side.
+    const QRect covered = placed.box.adjusted(0.25, 0.25, -0.25, -0.25).toAlignedRect();
+    shown.lines.last().whole = fits && !allowed.isEmpty() && (QRegion(covered) - allowed).isEmpty();
 }
 
 ShownText InspectLineEdit(QLineEdit* edit, const QString& text, QWidget* control)
@@ -175,7 +189,7 @@ ShownText InspectMultiLine(QPlainTextEdit* edit, QWidget* control)
     }
     for (const Pending& p : lines) {
         const Placed box = TextBox(edit->font(), p.text, p.topLeft - QPointF(0, scrolledTo));
-        Add(shown, p.text, box.translated(to), p.index < topLine ? QRectF() : TextRoom(control, visible.translated(to)));
+        Add(shown, p.text, box.translated(to), p.index < topLine ? QRegion() : TextRoom(control, visible.translated(to)));
     }
     shown.visible = VisibleRect(control);
     return shown;
@@ -195,7 +209,14 @@ ShownText InspectLabel(VbLabel* label)
             const LaidOutLine laid = LayOutLine(font, c);
             const double top = boxes[i].center().y() - laid.height / 2;
             const double left = boxes[i].center().x() - metrics.horizontalAdvance(c) / 2;
-            Add(shown, c, TextBox(font, c, QPointF(left, top + laid.ascent)), TextRoom(label, visible) & boxes[i]);
+            const Placed placed = TextBox(font, c, QPointF(left, top + laid.ascent));
+            Add(shown, c, placed, TextRoom(label, visible));
+            if (c.isEmpty())
+                continue;
+            // Each character within its own box, too.
+            ShownLine& line = shown.lines.last();
+            line.room &= boxes[i];
+            line.whole = line.whole && boxes[i].adjusted(-0.25, -0.25, 0.25, 0.25).contains(placed.box);
         }
         return shown;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/GrowthLimit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -65,6 +66,28 @@ int BoxLength(const QString& shown)
     return length;
 }
 
+// The parts of the selections that lie in the block, as ranges of its
+// layout, the way the editor hands them to the layout it paints.
+QList<QTextLayout::FormatRange> SelectionsIn(const QTextBlock& block,
+                                             const QList<QAbstractTextDocumentLayout::Selection>& selections)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const int start = block.position();
+    const int length = block.length();
+    for (const QAbstractTextDocumentLayout::Selection& selection : selections) {
+        const int from = selection.cursor.selectionStart() - start;
+        const int to = selection.cursor.selectionEnd() - start;
+        if (from < length && to > 0 && to > from) {
+            QTextLayout::FormatRange range;
+            range.start = from;
+            range.length = to - from;
+            range.format = selection.format;
+            ranges << range;
+        }
+    }
+    return ranges;
+}
+
 } // namespace
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
@@ -111,15 +134,18 @@ QSize MultiLineEdit::contentSize() const
 }
 
 // As the editor paints its viewport: each block's lines from the content
-// offset down, one block below the other.
+// offset down, one block below the other, the selection in the colours the
+// editor gives it (those of its palette's group for a focused or an unfocused
+// editor).
 void MultiLineEdit::drawGlyphs(QPainter& painter, bool cursor) const
 {
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     const QPointF viewportAt = viewport()->pos();
     QPointF offset = contentOffset() + viewportAt;
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
         const qreal height = blockBoundingRect(block).height(); // places the lines a step apart
         if (block.isVisible())
-            block.layout()->draw(&painter, offset);
+            block.layout()->draw(&painter, offset, SelectionsIn(block, context.selections));
         offset.ry() += height;
     }
     if (!cursor)

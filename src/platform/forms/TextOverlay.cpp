@@ -1,6 +1,7 @@
 #include "platform/forms/TextOverlay.h"
 
 #include "platform/forms/VbControl.h"
+#include "platform/forms/VbForm.h"
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbTextBox.h"
 
@@ -8,27 +9,49 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QRegion>
 
-TextOverlay::TextOverlay(QWidget* container) : QWidget(container), container_(container)
+namespace {
+
+// The area an overlay covers: the container's parent, or a container that is
+// a window itself.
+QWidget* AreaOf(QWidget* container)
+{
+    return container->isWindow() || !container->parentWidget() ? container : container->parentWidget();
+}
+
+} // namespace
+
+TextOverlay::TextOverlay(QWidget* container)
+    : QWidget(AreaOf(container)), container_(container), area_(AreaOf(container))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(container->rect());
-    container->installEventFilter(this);
-    for (QObject* child : container->children())
-        if (child != this && child->isWidgetType())
-            child->installEventFilter(this);
+    setGeometry(area_->rect());
+    area_->installEventFilter(this);
+    for (QObject* child : area_->children())
+        watch(child);
+    if (container_ != area_) {
+        container_->installEventFilter(this);
+        for (QObject* child : container_->children())
+            watch(child);
+    }
     raise();
     show();
 }
 
 TextOverlay* TextOverlay::Of(QWidget* container)
 {
-    if (auto* overlay = container->findChild<TextOverlay*>(QString(), Qt::FindDirectChildrenOnly))
-        return overlay;
+    for (auto* overlay : AreaOf(container)->findChildren<TextOverlay*>(QString(), Qt::FindDirectChildrenOnly))
+        if (overlay->container_ == container)
+            return overlay;
     return new TextOverlay(container);
+}
+
+void TextOverlay::watch(QObject* child)
+{
+    if (child != this && child->isWidgetType())
+        child->installEventFilter(this);
 }
 
 void TextOverlay::addControl(QWidget* control)
@@ -38,10 +61,10 @@ void TextOverlay::addControl(QWidget* control)
     controls_ << control;
     control->installEventFilter(this);
     if (auto* box = qobject_cast<VbTextBox*>(control))
-        connect(box, &VbTextBox::shownTextChanged, this, qOverload<>(&QWidget::update));
+        connect(box, &VbTextBox::shownTextChanged, this, &TextOverlay::refresh);
     else if (auto* label = qobject_cast<VbLabel*>(control))
-        connect(label, &VbLabel::shownTextChanged, this, qOverload<>(&QWidget::update));
-    update();
+        connect(label, &VbLabel::shownTextChanged, this, &TextOverlay::refresh);
+    refresh();
 }
 
 QList<QWidget*> TextOverlay::controls() const
@@ -53,26 +76,43 @@ QList<QWidget*> TextOverlay::controls() const
     return alive;
 }
 
+// The highlight of a selection takes the colours of the window's state.
+bool TextOverlay::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return QWidget::event(event);
+}
+
 bool TextOverlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == container_) {
-        if (event->type() == QEvent::Resize)
-            setGeometry(container_->rect());
-        // A child made later would lie above the overlay.
-        else if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
-            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-            raise();
+    if (watched == area_ || watched == container_) {
+        if (watched == area_ && event->type() == QEvent::Resize)
+            setGeometry(area_->rect());
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            watch(static_cast<QChildEvent*>(event)->child());
+            // A child made later would lie above the overlay.
+            if (watched == area_)
+                raise();
+            update();
+        } else if (event->type() == QEvent::ChildRemoved) {
+            refresh();
         }
-        return false;
+        if (watched == area_)
+            return false;
     }
     switch (event->type()) {
-    case QEvent::ZOrderChange: // a sibling raised above the overlay
-        raise();
+    case QEvent::ZOrderChange: // a control raised above the overlay, or above another one
+        if (watched->parent() == area_)
+            raise();
+        update();
         break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
+        refresh();
+        break;
     case QEvent::PaletteChange:
         if (controls_.contains(watched))
             update();
@@ -81,6 +121,37 @@ bool TextOverlay::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+// Draws anew and asks the form for the room every glyph needs.
+void TextOverlay::refresh()
+{
+    update();
+    auto* form = qobject_cast<VbForm*>(area_);
+    if (!form || area_ == container_)
+        return;
+    const QRect room = neededRoom();
+    if (room == room_)
+        return;
+    room_ = room;
+    form->setTextRoom(room);
+}
+
+// What the glyphs of the shown controls take, in the area's coordinates, with
+// the margin the container keeps from the area's corner to its right and
+// below; empty when they take no more than the area's own controls.
+QRect TextOverlay::neededRoom() const
+{
+    QRectF glyphs;
+    for (QWidget* control : controls()) {
+        auto* vb = dynamic_cast<VbControl*>(control);
+        if (!vb || !control->isVisibleTo(area_))
+            continue;
+        glyphs |= vb->textGlyphsBounds().translated(control->mapTo(area_, QPoint(0, 0)));
+    }
+    if (glyphs.isEmpty())
+        return {};
+    return glyphs.toAlignedRect().marginsAdded(QMargins(0, 0, container_->x(), container_->y()));
 }
 
 namespace {
@@ -113,17 +184,43 @@ QRegion ShownByControl(const QWidget* control)
 
 } // namespace
 
+QRegion TextOverlay::drawingArea() const
+{
+    if (area_ == container_)
+        return QRegion(rect());
+    if (!container_->isVisibleTo(area_))
+        return {};
+    QRegion free(area_->rect());
+    QRegion inContainer(container_->geometry());
+    bool aboveContainer = false;
+    for (QObject* child : area_->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w == container_)
+            aboveContainer = true;
+        if (!w || w == this || w == container_ || w->isWindow() || !w->isVisibleTo(area_))
+            continue;
+        free -= w->geometry();
+        if (aboveContainer)
+            inContainer -= w->geometry();
+    }
+    free -= container_->geometry();
+    return (inContainer + free).translated(-pos());
+}
+
 void TextOverlay::paintEvent(QPaintEvent* /*event*/)
 {
+    const QRegion drawing = drawingArea();
+    if (drawing.isEmpty())
+        return;
     QPainter painter(this);
     for (QWidget* control : controls()) {
         auto* vb = dynamic_cast<VbControl*>(control);
-        if (!vb || !control->isVisibleTo(container_))
+        if (!vb || !control->isVisibleTo(area_))
             continue;
-        const QPoint at = control->mapTo(container_, QPoint(0, 0)) - pos();
-        const QPoint parentAt = control->parentWidget()->mapTo(container_, QPoint(0, 0)) - pos();
+        const QPoint at = control->mapTo(area_, QPoint(0, 0)) - pos();
+        const QPoint parentAt = control->parentWidget()->mapTo(area_, QPoint(0, 0)) - pos();
         painter.save();
-        painter.setClipRegion(QRegion(rect()) - ShownByControl(control).translated(parentAt));
+        painter.setClipRegion(drawing - ShownByControl(control).translated(parentAt));
         painter.translate(at);
         vb->drawTextGlyphs(painter);
         painter.restore();

@@ -18,6 +18,11 @@ void VbControl::setTwipsGeometry(double left, double top, double width, double h
 
 void VbControl::drawTextGlyphs(QPainter& /*painter*/) const {}
 
+QRectF VbControl::textGlyphsBounds() const
+{
+    return QRectF(self_->rect());
+}
+
 void VbControl::place()
 {
     placed_ = TwipsRect(left_, top_, width_, height_);

@@ -4,6 +4,7 @@
 // beside the Qt widget it is.
 #include <QColor>
 #include <QRect>
+#include <QRectF>
 
 class QPainter;
 class QWidget;
@@ -26,6 +27,9 @@ public:
     // rectangle. A TextOverlay calls it to show what the rectangle cannot
     // hold. Controls without such text draw nothing.
     virtual void drawTextGlyphs(QPainter& painter) const;
+    // The rectangle that holds whatever drawTextGlyphs draws, in the
+    // control's coordinates; at least the control's own rectangle.
+    virtual QRectF textGlyphsBounds() const;
 
     // A size of 0 or less leaves the font as it was.
     void setFontSize(float points);

@@ -15,7 +15,19 @@ VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
 
 void VbForm::setClientSizeTwips(double width, double height)
 {
-    setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+    clientSize_ = QSize(TwipsToPixels(width), TwipsToPixels(height));
+    setFixedSize(clientSize_);
+}
+
+void VbForm::setTextRoom(const QRect& room)
+{
+    if (clientSize_.isEmpty())
+        return;
+    QSize size = clientSize_;
+    if (!room.isEmpty())
+        size = size.expandedTo(QSize(room.right() + 1, room.bottom() + 1));
+    if (size != this->size())
+        setFixedSize(size);
 }
 
 void VbForm::setLeftTwips(double left)

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QLineF>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class VbForm : public QDialog {
@@ -17,6 +19,11 @@ public:
     explicit VbForm(QWidget* parent = nullptr);
 
     void setClientSizeTwips(double width, double height);
+    // Room a layer of preview text (a TextOverlay) needs to draw every
+    // glyph, in the window's coordinates: the client area grows right and
+    // down from the size set above to hold it, and goes back as the room is
+    // no longer needed. An empty rectangle needs none.
+    void setTextRoom(const QRect& room);
     void setLeftTwips(double left);
     void setTopTwips(double top);
     double leftTwips() const;
@@ -52,6 +59,7 @@ private:
     void warnMissing(const QString& name) const;
 
     QList<QLineF> lines_;
+    QSize clientSize_;
     double left_ = 0;
     double top_ = 0;
     QPoint placedAt_;

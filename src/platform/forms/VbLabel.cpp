@@ -127,18 +127,41 @@ void VbLabel::drawTextGlyphs(QPainter& painter) const
         for (qsizetype i = 0; i < boxes.size(); ++i)
             painter.drawText(boxes.at(i), Qt::AlignCenter, caption_.mid(i, 1));
     } else {
-        // Each line as it is, aligned across the label's contents as the
-        // label aligns it, and not cut where it needs more room.
-        const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-        const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
         const QStringList lines = shownLines();
         const double top = firstLineTop();
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QRectF line(area.left(), top + i * shownLineStep(), area.width(), height());
-            painter.drawText(line, int(across | Qt::AlignTop | Qt::TextDontClip), lines.at(i));
-        }
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(lineRect(top, i), lineFlags(), lines.at(i));
     }
     painter.restore();
+}
+
+QRectF VbLabel::textGlyphsBounds() const
+{
+    QRectF bounds(rect());
+    if (boxCount_ > 0) {
+        for (const QRectF& box : characterBoxes())
+            bounds |= box;
+    } else if (drawsOwnLines()) {
+        const QFontMetricsF metrics(font());
+        const QStringList lines = shownLines();
+        const double top = firstLineTop();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            bounds |= metrics.boundingRect(lineRect(top, i), lineFlags(), lines.at(i));
+    }
+    return bounds;
+}
+
+// Each line as it is, the first at `top`, aligned across the label's
+// contents as the label aligns it, and not cut where it needs more room.
+QRectF VbLabel::lineRect(double top, qsizetype index) const
+{
+    const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    return QRectF(area.left(), top + index * shownLineStep(), area.width(), height());
+}
+
+int VbLabel::lineFlags() const
+{
+    return int((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip);
 }
 
 // The lines stand in the label's own rectangle as its vertical alignment

@@ -55,6 +55,7 @@ public:
     // The glyphs of the caption as the label draws them (lines a step apart,
     // overflowing or one character per box), also beyond its rectangle.
     void drawTextGlyphs(QPainter& painter) const override;
+    QRectF textGlyphsBounds() const override;
 
 signals:
     void Click();
@@ -73,6 +74,11 @@ protected:
 private:
     QStringList shownLines() const;
     double shownLineStep() const; // pixels
+    // Where a line of the caption is drawn (lines a step apart or
+    // overflowing), the first line's top given: the rectangle and the flags
+    // drawText places it with.
+    QRectF lineRect(double top, qsizetype index) const;
+    int lineFlags() const;
     bool drawsOwnLines() const;
 
     QString caption_;

@@ -69,6 +69,7 @@ VbTextBox::VbTextBox(QWidget* parent, bool multiLine) : QWidget(parent), VbContr
         setFocusProxy(multi_);
         connect(multi_, &QPlainTextEdit::textChanged, this, &VbTextBox::onEditorTextChanged);
         connect(multi_, &QPlainTextEdit::cursorPositionChanged, this, &VbTextBox::shownTextChanged);
+        connect(multi_, &QPlainTextEdit::selectionChanged, this, &VbTextBox::shownTextChanged);
         clicks = new VbClickFilter(multi_->viewport());
     } else {
         line_ = new QLineEdit(this);
@@ -77,6 +78,7 @@ VbTextBox::VbTextBox(QWidget* parent, bool multiLine) : QWidget(parent), VbContr
         setFocusProxy(line_);
         connect(line_, &QLineEdit::textChanged, this, &VbTextBox::onEditorTextChanged);
         connect(line_, &QLineEdit::cursorPositionChanged, this, &VbTextBox::shownTextChanged);
+        connect(line_, &QLineEdit::selectionChanged, this, &VbTextBox::shownTextChanged);
         clicks = new VbClickFilter(line_);
     }
     connect(clicks, &VbClickFilter::clicked, this, &VbTextBox::Click);
@@ -227,13 +229,33 @@ void VbTextBox::drawTextGlyphs(QPainter& painter) const
         LayOutLineEditText(layout);
         const QTextLine line = layout.lineAt(0);
         const QPointF origin = lineTextOrigin(line);
-        layout.draw(&painter, origin);
+        layout.draw(&painter, origin, lineSelection());
         if (cursor) {
             const int x = qRound(origin.x() + line.cursorToX(line_->cursorPosition()));
             painter.fillRect(QRectF(x, origin.y(), 1, line.height()), painter.pen().color());
         }
     }
     painter.restore();
+}
+
+QRectF VbTextBox::textGlyphsBounds() const
+{
+    return QRectF(rect()).united(QRectF(editWidget()->geometry()));
+}
+
+// The line editor's selection as it paints it: the palette's highlight
+// colours of the group it paints in (the window active or not).
+QList<QTextLayout::FormatRange> VbTextBox::lineSelection() const
+{
+    if (!line_->hasSelectedText())
+        return {};
+    const QPalette palette = line_->palette();
+    QTextLayout::FormatRange selection;
+    selection.start = line_->selectionStart();
+    selection.length = line_->selectionLength();
+    selection.format.setBackground(palette.brush(QPalette::Highlight));
+    selection.format.setForeground(palette.brush(QPalette::HighlightedText));
+    return {selection};
 }
 
 void VbTextBox::onEditorTextChanged()

@@ -9,14 +9,14 @@
 // reach that editor.
 #include "platform/forms/VbControl.h"
 
+#include <QList>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
 class QLineEdit;
 class MaxLengthValidator;
 class MultiLineEdit;
-
-class QTextLine;
 
 class VbTextBox : public QWidget, public VbControl {
     Q_OBJECT
@@ -62,8 +62,12 @@ public:
     void setTextOverflows(bool overflows);
     bool textOverflows() const { return textOverflows_; }
 
-    // The text's glyphs and, while the box has the focus, its cursor.
+    // The text's glyphs, its selection highlighted as the box highlights it
+    // and, while the box has the focus, its cursor.
     void drawTextGlyphs(QPainter& painter) const override;
+    // The editor's rectangle: as large as the whole text needs when the text
+    // overflows.
+    QRectF textGlyphsBounds() const override;
 
     // The editor inside the box (a QLineEdit or a QPlainTextEdit).
     QWidget* editWidget() const;
@@ -73,7 +77,7 @@ signals:
     void Click();
     void DblClick();
     // What drawTextGlyphs draws may have changed: the text, its font or line
-    // step, the cursor, the focus.
+    // step, the cursor, the selection, the focus.
     void shownTextChanged();
 
 protected:
@@ -89,6 +93,7 @@ private:
     void placeEditor();
     int lineTextWidth() const;
     QPointF lineTextOrigin(const QTextLine& line) const;
+    QList<QTextLayout::FormatRange> lineSelection() const;
 
     QLineEdit* line_ = nullptr;
     MaxLengthValidator* validator_ = nullptr;

@@ -3,8 +3,9 @@
 // longest texts, a click at the centre of each preview control reaches that
 // control and a key typed there lands in it alone, and what prints
 // afterwards is what was typed, each text where it was typed. Every printed
-// text is seen; the counterfoil amount under a payee on two lines is seen
-// and takes its own clicks.
+// text is seen, a drawer's account past the picture's edge too; the
+// counterfoil amount under a payee on two lines is seen and takes its own
+// clicks; a selection is seen highlighted past its box.
 #include "ChequeLongestFill.h"
 
 #include "bills/cheque/ChequeAdjuster.h"
@@ -94,6 +95,67 @@ TEST_F(ChequePreviewInput, TheCounterfoilAmountUnderATwoLinePayeeIsSeenAndTakesI
     EXPECT_TRUE(texts.contains(payee.mid(12)));
     EXPECT_TRUE(texts.contains(QStringLiteral("￥12345.67X")));
     EXPECT_EQ(logRow()["存根收款人"].toString(), payee.left(12) + kCrLf + payee.mid(12));
+}
+
+// A double-click on the counterfoil payee's first line selects that line,
+// and all of it is seen highlighted, past the box's right edge too.
+TEST_F(ChequePreviewInput, ADoubleClickedPayeeLineIsSeenHighlightedWhole)
+{
+    const QString payee = QStringLiteral("北京华夏航天科技发展有限公司");
+    dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES (?, '6222-001', '中国银行')",
+                     {payee});
+    open();
+    Pick(combo("Cmb_Payee"), payee);
+    // The window the operator works in (the pick may have left the list's active).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    VbTextBox* counterfoil = box("Txt_Payee");
+    ASSERT_EQ(counterfoil->text(), payee.left(12) + kCrLf + payee.mid(12));
+
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, CursorInWindow(*window, counterfoil, 4).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(counterfoil->editWidget()->hasFocus());
+    ASSERT_EQ(qobject_cast<QPlainTextEdit*>(counterfoil->editWidget())->textCursor().selectedText(), payee.left(12));
+    const QRect own(counterfoil->mapTo(window.get(), QPoint(0, 0)), counterfoil->size());
+    const QRect lineEnd = CursorInWindow(*window, counterfoil, 12);
+    ASSERT_GT(lineEnd.center().x(), own.right() + 2);
+    const QRect pastEdge(own.right() + 1, lineEnd.top(), lineEnd.center().x() - own.right() + 10, lineEnd.height());
+    const QRect seen = HighlightSeen(*window, counterfoil, pastEdge);
+    EXPECT_EQ(seen.left(), pastEdge.left());
+    EXPECT_GE(seen.right(), lineEnd.center().x() - 2);
+    EXPECT_LE(seen.right(), lineEnd.center().x() + 2);
+}
+
+// The reported case: the drawer's account of 26 digits on the face runs past
+// the cheque picture's right edge, and every digit the paper prints is seen:
+// the window's grab of the account's whole line shows its last digit (two
+// accounts that differ only there look different), and no other control
+// covers any of it.
+TEST_F(ChequePreviewInput, ATwentySixDigitDrawerAccountIsSeenWhole)
+{
+    const QString account = QStringLiteral("44201580000052528899012345");
+    const QString lastDigitOther = QStringLiteral("44201580000052528899012347");
+    for (const QString& number : {account, lastDigitOther})
+        dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES ('甲公司', ?, '中国银行')",
+                         {number});
+    open();
+    Click(check("Chk_Account"));
+    Pick(combo("Cmb_BankName"), QStringLiteral("中国银行"));
+    VbLabel* face = label("Lbl_Remitter");
+    ASSERT_EQ(face->caption(), account);
+
+    const QPoint at = face->mapTo(window.get(), QPoint(0, 0));
+    const int textRight = at.x() + QFontMetrics(face->font()).horizontalAdvance(account);
+    const QWidget* picture = window->findChild<QWidget*>(QStringLiteral("Pic_Check"));
+    ASSERT_GT(textRight, picture->geometry().right() + 1);
+    EXPECT_LT(textRight, window->width());
+    const QRect line(at.x(), at.y(), textRight - at.x() + 1, face->height());
+    const QImage shown = GrabOf(*window, line);
+    Pick(combo("Cmb_Remitter"), lastDigitOther);
+    ASSERT_EQ(face->caption(), lastDigitOther);
+    EXPECT_NE(GrabOf(*window, line), shown);
+
+    EXPECT_EQ(InspectShownText(face).cutLines(), QString());
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // longest texts, a click at the centre of each preview control reaches that
 // control and a key typed there lands in it alone, and what prints
 // afterwards is what was typed, each text where it was typed. Every printed
-// text is seen, the accounts under two-line names among them.
+// text is seen, the accounts under two-line names among them, and a
+// selection is seen highlighted wherever its characters are drawn.
 #include "VoucherLongestFill.h"
 
 #include "bills/common/AdjusterPreview.h"
@@ -61,6 +62,96 @@ TEST_F(VoucherPreviewInput, EveryPrintedTextIsSeen)
 {
     openFilled();
     ExpectEveryPrintedTextSeen(*window, FrmTeleCredence::previewFieldControls());
+}
+
+// The reported case: a drawer's name of 32 characters on two lines, the mouse
+// pressed on the first line and dragged to the end of the second. Every
+// selected character is seen highlighted: those past the box's right edge
+// and the second line below the box; without the selection that line looks
+// otherwise. Typing X replaces exactly what was highlighted.
+TEST_F(VoucherPreviewInput, ASelectionDraggedIntoTheSecondLineIsHighlightedOnBothLines)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString name = QStringLiteral("中国建筑第八工程局有限公司深圳前海国际金融中心项目部机电安装分包");
+    ASSERT_EQ(name.size(), 32);
+    Type(combo("Cmb_RemitterFullName"), name);
+    VbTextBox* drawer = box("Txt_RemitterFullName");
+    const int perLine = int(numberOf()(QStringLiteral("汇款人全称每行字数")).value_or(0));
+    ASSERT_EQ(drawer->text(), name.left(perLine) + QStringLiteral("\r\n") + name.mid(perLine));
+
+    // Places in the editor's text: the line break counts one.
+    const int pressedAt = 8;
+    const int secondLineStart = perLine + 1;
+    const int end = int(name.size()) + 1;
+    auto dragToTheEnd = [&] {
+        const QPoint from = CursorInWindow(*window, drawer, pressedAt).center();
+        const QPoint to = CursorInWindow(*window, drawer, end).center() + QPoint(4, 0);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->windowHandle(), to);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+        QApplication::processEvents();
+    };
+    dragToTheEnd();
+    ASSERT_TRUE(drawer->editWidget()->hasFocus());
+
+    const QRect own(drawer->mapTo(window.get(), QPoint(0, 0)), drawer->size());
+    const QRect firstEnd = CursorInWindow(*window, drawer, perLine);
+    const QRect secondStart = CursorInWindow(*window, drawer, secondLineStart);
+    const QRect secondEnd = CursorInWindow(*window, drawer, end);
+    ASSERT_GT(firstEnd.center().x(), own.right() + 2);
+    ASSERT_GT(secondStart.bottom(), own.bottom() + 2);
+    const QRect pastEdge(own.right() + 1, firstEnd.top(), firstEnd.center().x() - own.right(), firstEnd.height());
+    // The second line below the box.
+    const QRect secondLine(QPoint(own.left(), own.bottom() + 1),
+                           QPoint(secondEnd.center().x() + 10, secondStart.bottom()));
+    const QRect pastEdgeSeen = HighlightSeen(*window, drawer, pastEdge);
+    EXPECT_EQ(pastEdgeSeen.left(), pastEdge.left());
+    EXPECT_GE(pastEdgeSeen.right(), firstEnd.center().x() - 2);
+    const QRect secondLineSeen = HighlightSeen(*window, drawer, secondLine);
+    EXPECT_LE(secondLineSeen.left(), secondStart.center().x() + 2);
+    EXPECT_GE(secondLineSeen.right(), secondEnd.center().x() - 2);
+
+    // End leaves the cursor where it is and takes the selection away.
+    const QImage selected = GrabOf(*window, secondLine);
+    TypeIntoWindow(*window, Qt::Key_End);
+    EXPECT_NE(GrabOf(*window, secondLine), selected);
+    EXPECT_TRUE(HighlightSeen(*window, drawer, secondLine).isEmpty());
+
+    dragToTheEnd();
+    QTest::keyClick(window->windowHandle(), 'X');
+    EXPECT_EQ(drawer->text(), name.left(pressedAt) + QLatin1Char('X'));
+}
+
+// Tab into a province longer than its box selects all of it, and all of it
+// is seen highlighted, past the box's right edge too.
+TEST_F(VoucherPreviewInput, TabIntoALongProvinceShowsAllOfItSelected)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    VbTextBox* province = box("Txt_Province");
+    ClickWindowAt(*window, CentreInWindow(province));
+    Type(province, QStringLiteral("新疆维吾尔自治区"));
+    ClickWindowAt(*window, CentreInWindow(box("Txt_RemitterFullName")));
+    TypeIntoWindow(*window, Qt::Key_Tab);
+    ASSERT_TRUE(province->editWidget()->hasFocus());
+    ASSERT_EQ(qobject_cast<QLineEdit*>(province->editWidget())->selectedText(), province->text());
+
+    const QRect own(province->mapTo(window.get(), QPoint(0, 0)), province->size());
+    // The cursor stands after the last character.
+    const QRect cursor = province->editWidget()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int textEnd = province->editWidget()->mapTo(window.get(), cursor.center()).x();
+    ASSERT_GT(textEnd, own.right() + 2);
+    const QRect pastEdge(own.right() + 1, own.top(), textEnd - own.right() + 10, own.height());
+    const QRect seen = HighlightSeen(*window, province, pastEdge);
+    EXPECT_EQ(seen.left(), pastEdge.left());
+    EXPECT_GE(seen.right(), textEnd - 2);
+    EXPECT_LE(seen.right(), textEnd + 2);
+
+    TypeIntoWindow(*window, Qt::Key_End);
+    EXPECT_TRUE(HighlightSeen(*window, province, pastEdge).isEmpty());
 }
 
 } // namespace

@@ -3,12 +3,18 @@
 // first line and character, and the container's TextOverlay draws the rest
 // in the same glyphs at the same places: a second line a fixed step below, a
 // line longer than its box unbroken, characters beyond a row of boxes; two
-// texts that share a place are both drawn. A text re-broken under the
-// operator's cursor keeps the typing where it was.
+// texts that share a place are both drawn, and a selection is highlighted
+// wherever its characters are. A text re-broken under the operator's cursor
+// keeps the typing where it was. In a window, what runs past the picture is
+// drawn over the free area beside it, never over another control, and the
+// window widens for what runs past its own edge.
 #include "FormsTestUtil.h"
 #include "platform/forms/TextOverlay.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/VbCommandButton.h"
+#include "platform/forms/VbForm.h"
 #include "platform/forms/VbLabel.h"
+#include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
 
 #include <QImage>
@@ -109,6 +115,86 @@ TEST_F(TextOverlayTest, WhatLiesBeyondABoxIsDrawnAsTheBoxWouldDrawIt)
         EXPECT_EQ(shown(row), wide);
         delete box;
     }
+}
+
+// A selection is highlighted wherever its characters are drawn: a narrow
+// box with the overlay drawing what lies beyond it shows the same pixels as a
+// box wide and tall enough for the whole text, selected alike (the cursor
+// kept inside the narrow box), whether the box has the focus, the focus is
+// elsewhere in the window or another window is active.
+TEST_F(TextOverlayTest, ASelectionIsHighlightedBeyondTheBoxAsTheBoxHighlightsIt)
+{
+    enum class Focus { InBox, Elsewhere, OtherWindow };
+    struct Case {
+        const char* what;
+        bool multiLine;
+        QString text;
+        int anchor;   // where the selection starts, in the editor's text
+        int position; // where it ends, the cursor
+        Focus focus;
+    };
+    const QString line = QStringLiteral("中国农业银行股份有限公司 Shenzhen 前海支行");
+    const QString twoLines = QStringLiteral("深圳市前海微众科技发展\r\n股份有限公司华南结算中心");
+    const int lastOfTwo = int(twoLines.size()) - 1; // CR LF is one line break in the editor
+    const Case cases[] = {
+        {"a line, all of it", false, line, int(line.size()), 0, Focus::InBox},
+        {"a line, its middle", false, line, 20, 3, Focus::InBox},
+        {"a line, another window active", false, line, int(line.size()), 0, Focus::OtherWindow},
+        {"across the line break", true, twoLines, 16, 2, Focus::InBox},
+        {"to the end of the second line", true, twoLines, lastOfTwo, 1, Focus::InBox},
+        {"across the line break, focus elsewhere", true, twoLines, 16, 2, Focus::Elsewhere},
+        {"across the line break, another window active", true, twoLines, 16, 2, Focus::OtherWindow},
+    };
+    // A steady cursor: the same in every picture.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picture.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&picture));
+        auto* box = new VbTextBox(&picture, c.multiLine);
+        // A one-line box centres its line: the same height in both pictures.
+        const double narrowHeight = 285;
+        box->setTwipsGeometry(150, 1500, 7500, c.multiLine ? 900 : narrowHeight);
+        box->setLineStep(285);
+        box->setTextOverflows(true);
+        overlay->addControl(box);
+        box->show();
+        box->setText(c.text);
+        box->setFocusToBox();
+        QWidget* editor = box->editWidget();
+        QTest::keyClick(editor, Qt::Key_Home, c.multiLine ? Qt::ControlModifier : Qt::NoModifier);
+        for (int i = 0; i < c.anchor; ++i)
+            QTest::keyClick(editor, Qt::Key_Right);
+        const Qt::Key towards = c.position < c.anchor ? Qt::Key_Left : Qt::Key_Right;
+        for (int i = 0; i < std::abs(c.position - c.anchor); ++i)
+            QTest::keyClick(editor, towards, Qt::ShiftModifier);
+        QWidget otherWindow;
+        if (c.focus == Focus::Elsewhere) {
+            picture.setFocus();
+        } else if (c.focus == Focus::OtherWindow) {
+            otherWindow.show();
+            otherWindow.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+        }
+        const QRect rows(0, box->y() - 10, picture.width(), 70);
+        const QImage wide = shown(rows);
+        box->setTwipsGeometry(150, 1500, 1500, narrowHeight);
+        const QImage narrow = shown(rows);
+        EXPECT_EQ(narrow, wide);
+        if (c.focus == Focus::InBox) {
+            // Not a picture without highlight: the highlight lies beyond the box.
+            const QColor highlight = editor->palette().color(QPalette::Active, QPalette::Highlight);
+            const QRect own = box->geometry().translated(0, -rows.y());
+            bool highlightedBeyond = false;
+            for (int y = 0; y < narrow.height(); ++y)
+                for (int x = own.right() + 1; x < narrow.width(); ++x)
+                    highlightedBeyond = highlightedBeyond || narrow.pixelColor(x, y) == highlight;
+            EXPECT_TRUE(highlightedBeyond);
+        }
+        delete box;
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 // Typing on at the end of a line longer than its box scrolls nothing: the
@@ -289,6 +375,117 @@ TEST_F(TextOverlayTest, ALabelsCharactersOnePerBoxTheLastInTheLastBox)
     EXPECT_TRUE(inked(beyond));
     number->setCaption(QString());
     EXPECT_FALSE(inked(beyond));
+}
+
+} // namespace
+
+namespace {
+
+// A window with a picture holding a preview label near its right edge and a
+// button beside the picture, as the form windows lay them out.
+class TextOverlayInWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setClientSizeTwips(6000, 2400); // 400 x 160 pixels
+        picture = new VbPictureBox(&window);
+        picture->setTwipsGeometry(120, 120, 4500, 1500); // 8, 8, 300 x 100
+        button = new VbCommandButton(&window);
+        button->setTwipsGeometry(4800, 120, 900, 450); // 320, 8, 60 x 30
+        account = new VbLabel(picture);
+        account->setTwipsGeometry(3000, 300, 1500, 255); // 208, 28 in the window
+        account->setTransparent(true);
+        account->setTextOverflows(true);
+        overlay = TextOverlay::Of(picture);
+        overlay->addControl(account);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QImage shown(const QRect& area)
+    {
+        QApplication::processEvents();
+        return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    bool inked(const QRect& area)
+    {
+        const QImage image = shown(area);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    return true;
+        return false;
+    }
+    // The account's row from `left` to `right` (window coordinates).
+    QRect row(int left, int right) const
+    {
+        const QRect at(account->mapTo(&window, QPoint(0, 0)), account->size());
+        return QRect(left, at.top(), right - left, at.height());
+    }
+
+    VbForm window;
+    VbPictureBox* picture = nullptr;
+    VbCommandButton* button = nullptr;
+    VbLabel* account = nullptr;
+    TextOverlay* overlay = nullptr;
+};
+
+// What runs past the picture's right edge is drawn over the window's free
+// area beside it, never over the button there, which stays whole and takes
+// its clicks; the overlay takes none.
+TEST_F(TextOverlayInWindowTest, ATextPastThePictureIsDrawnBesideItButNeverOverAnotherControl)
+{
+    EXPECT_EQ(overlay->parentWidget(), &window);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    const QRect betweenPictureAndButton = row(picture->geometry().right() + 1, button->x());
+    const QRect besideButton = row(button->geometry().right() + 1, window.width());
+    const QImage buttonAlone = shown(button->geometry());
+    account->setCaption(QStringLiteral("442015800000525288990123"));
+    ASSERT_GT(QFontMetrics(account->font()).horizontalAdvance(account->caption()),
+              besideButton.left() - account->mapTo(&window, QPoint(0, 0)).x());
+    EXPECT_TRUE(inked(betweenPictureAndButton));
+    EXPECT_TRUE(inked(besideButton));
+    EXPECT_EQ(shown(button->geometry()), buttonAlone);
+
+    int clicks = 0;
+    QObject::connect(button, &VbCommandButton::Click, [&] { ++clicks; });
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(window.childAt(betweenPictureAndButton.center()), nullptr);
+    EXPECT_EQ(window.childAt(account->mapTo(&window, account->rect().center())), account);
+
+    // Nothing stays behind when the text goes, or when the label moves.
+    account->setCaption(QStringLiteral("1234"));
+    EXPECT_FALSE(inked(betweenPictureAndButton));
+    account->setCaption(QStringLiteral("442015800000525288990123"));
+    account->setTwipsGeometry(150, 300, 1500, 255);
+    EXPECT_FALSE(inked(betweenPictureAndButton));
+    // A hidden picture takes its texts along.
+    account->setTwipsGeometry(3000, 300, 1500, 255);
+    ASSERT_TRUE(inked(betweenPictureAndButton));
+    picture->hide();
+    EXPECT_FALSE(inked(betweenPictureAndButton));
+}
+
+// A text that runs past the window's own edge widens the window's client
+// area until every glyph is seen, the picture's margin kept beyond it; a
+// shorter text gives the room back.
+TEST_F(TextOverlayInWindowTest, TheWindowGrowsToShowATextPastItsEdgeAndShrinksBack)
+{
+    const QSize designed = window.size();
+    account->setCaption(QStringLiteral("44201580000052528899012345"));
+    QApplication::processEvents();
+    const int textRight = account->mapTo(&window, QPoint(0, 0)).x()
+                          + QFontMetrics(account->font()).horizontalAdvance(account->caption());
+    ASSERT_GT(textRight, designed.width());
+    EXPECT_GE(window.width(), textRight + picture->x());
+    EXPECT_EQ(window.height(), designed.height());
+    EXPECT_TRUE(inked(row(designed.width(), textRight)));
+    EXPECT_FALSE(inked(row(textRight + 1, window.width())));
+
+    account->setCaption(QStringLiteral("4420158000005252"));
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), designed);
 }
 
 } // namespace
