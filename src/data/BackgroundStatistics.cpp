@@ -79,6 +79,8 @@ void BackgroundStatistics::run(const QString& path, const QString& key)
         const auto db = DbConnection::open(path, key);
         db->giveWayToProgramWrites();
         sqlite3_progress_handler(db->handle(), kStepsBetweenLooks, EndAsked, &stopping_);
+        // Statistics that gave way are tried again once the program is
+        // quiet; what is left after the last try, the next start takes.
         for (int attempt = 1; !stopping_.load(); ++attempt) {
             if (PlannerStatistics::Refresh(*db) || attempt == kMostAttempts || !awaitQuiet())
                 break;

@@ -29,7 +29,7 @@ void FillMoneyUnitChars();
 // Opens lib/ri2006.mdb of the program folder with the configured key
 // (Settings::DatabasePath(), Settings::DatabaseKey()) and brings it up to
 // date (DatabaseUpgrade::Run); throws DbError. The planner statistics are
-// not taken here (a large table takes most of a second): see
+// not taken here (a large table takes seconds): see
 // RefreshStatisticsInBackground.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 // The same for a file and key read beforehand: touches no settings, so it
@@ -39,7 +39,8 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const 
 // Starts taking the planner statistics the program's file needs
 // (PlannerStatistics::Refresh) on ModulePubvar::Statistics's thread, with a
 // connection of its own: where nobody waits, once the main window has been
-// drawn and once backup or restore have reopened the file.
+// drawn and once backup or restore have reopened the file. They give way to
+// every write of the program (BackgroundStatistics).
 void RefreshStatisticsInBackground();
 
 // The box a failed query shows: "查询错误：" + the reason, OK only, no icon,
