@@ -1,8 +1,9 @@
 #pragma once
-// The benchmarks' large file: 1,000,000 printed cheques in an encrypted
-// database (six years of dates in no order, as bills are printed with the
-// dates written on them; amounts with cents, Chinese names), built once
-// beside the benchmarks and kept for later runs.
+// The benchmarks' large files: printed cheques in an encrypted database (six
+// years of dates in no order, as bills are printed with the dates written on
+// them; amounts with cents, Chinese names), built once beside the benchmarks
+// and kept for later runs. 1,000,000 unless a benchmark asks for another
+// count; each count has a file of its own.
 #include "data/DbConnection.h"
 #include "data/Schema.h"
 #include "support/TempProgramDir.h"
@@ -20,19 +21,21 @@
 
 namespace MillionCheques {
 
-constexpr int kRows = 1000000;
+constexpr int kRows = 1000000; // the rows of the file the benchmarks share
 const QDate kFirstDay(2019, 1, 1);
 const QDate kLastDay(2024, 12, 31);
 constexpr int kFirstNumber = 10000000; // 号码 of the first row; each next row one more
 
-// The benchmarks' own program folder: <bench>/query_bench.folder/lib/ri2006.mdb.
-inline QString ProgramFolder()
+// The benchmarks' own program folder: <bench>/query_bench.folder/lib/ri2006.mdb
+// for kRows cheques, <bench>/cheques_<rows>.folder for another count.
+inline QString ProgramFolder(int rows = kRows)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.folder"));
+    const QString name = rows == kRows ? QStringLiteral("query_bench.folder") : QStringLiteral("cheques_%1.folder").arg(rows);
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
-inline QString FilePath() { return ProgramFolder() + QStringLiteral("/lib/ri2006.mdb"); }
+inline QString FilePath(int rows = kRows) { return ProgramFolder(rows) + QStringLiteral("/lib/ri2006.mdb"); }
 
-inline void Fill(DbConnection& db)
+inline void Fill(DbConnection& db, int rows = kRows)
 {
     const char* banks[] = {"中国建设银行", "中国工商银行", "中国农业银行", "中国银行", "交通银行", "招商银行",
                            "兴业银行", "中信银行"};
@@ -58,7 +61,7 @@ inline void Fill(DbConnection& db)
                        "INSERT INTO checkinfo (号码, 出票人帐号, 附加信息, 开户银行, 支票类型, 日期, 票面收款人, 存根收款人, "
                        "金额, 用途, 操作员, 备注) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        -1, &insert, nullptr);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         const auto& payee = payees[random() % 10];
         const QByteArray number = QByteArray::number(kFirstNumber + i);
         const QByteArray date = kFirstDay.addDays(qint64(random() % unsigned(days))).toString("yyyyMMdd").toLatin1();
@@ -87,26 +90,26 @@ inline void Fill(DbConnection& db)
 }
 
 // The file with its rows, made when missing.
-inline void MakeFile()
+inline void MakeFile(int rows = kRows)
 {
-    const QString path = FilePath();
+    const QString path = FilePath(rows);
     const QString key = QString::fromLatin1(TempProgramDir::kDefaultKey);
     if (QFile::exists(path)) {
         try {
             auto db = DbConnection::open(path, key);
-            if (db->query(QStringLiteral("SELECT count(*) FROM checkinfo")).value(0).value(0).toInt() == kRows)
+            if (db->query(QStringLiteral("SELECT count(*) FROM checkinfo")).value(0).value(0).toInt() == rows)
                 return;
         } catch (const DbError&) {
         }
         QFile::remove(path);
     }
-    std::printf("building %s with %d cheques (once)...\n", path.toLocal8Bit().constData(), kRows);
+    std::printf("building %s with %d cheques (once)...\n", path.toLocal8Bit().constData(), rows);
     std::fflush(stdout);
     // The file of earlier versions of this benchmark (dates in row order) goes.
     QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("query_bench.mdb")));
     QDir().mkpath(QFileInfo(path).path());
     MakeTestDatabase(path);
-    Fill(*DbConnection::open(path, key));
+    Fill(*DbConnection::open(path, key), rows);
 }
 
 } // namespace MillionCheques

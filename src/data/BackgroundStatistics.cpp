@@ -2,6 +2,7 @@
 
 #include "data/DbConnection.h"
 #include "data/PlannerStatistics.h"
+#include "data/WritePriority.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -9,10 +10,16 @@
 
 namespace {
 
-// How many steps of the engine a statement runs between two looks at a stop.
+// How many steps of the engine a statement runs between two looks at a stop
+// or a write of the program waiting.
 constexpr int kStepsBetweenLooks = 1000;
 
-int StopAsked(void* stopping) { return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0; }
+// A statement of the refresh ends at a stop, and when a write of the
+// program waits for it.
+int EndAsked(void* stopping)
+{
+    return static_cast<const std::atomic<bool>*>(stopping)->load() || WritePriority::GiveWayAsked() ? 1 : 0;
+}
 
 } // namespace
 
@@ -21,10 +28,15 @@ BackgroundStatistics::~BackgroundStatistics() { stop(); }
 void BackgroundStatistics::start(const QString& path, const QString& key)
 {
     stop();
+    running_.store(true);
     try {
-        worker_ = std::thread([this, path, key] { run(path, key); });
+        worker_ = std::thread([this, path, key] {
+            run(path, key);
+            running_.store(false);
+        });
     } catch (const std::system_error&) {
         // No thread to be had: the statistics stay as they are.
+        running_.store(false);
     }
 }
 
@@ -33,8 +45,24 @@ void BackgroundStatistics::stop()
     if (!worker_.joinable())
         return;
     stopping_.store(true);
+    WritePriority::Wake();
     worker_.join();
     stopping_.store(false);
+}
+
+void BackgroundStatistics::setQuietSpell(std::chrono::milliseconds spell)
+{
+    quietSpell_.store(spell.count());
+    WritePriority::Wake();
+}
+
+bool BackgroundStatistics::awaitQuiet()
+{
+    waitingForQuiet_.store(true);
+    const bool quiet = WritePriority::AwaitQuiet([this] { return std::chrono::milliseconds(quietSpell_.load()); },
+                                                 [this] { return stopping_.load(); });
+    waitingForQuiet_.store(false);
+    return quiet;
 }
 
 void BackgroundStatistics::wait()
@@ -49,10 +77,14 @@ void BackgroundStatistics::run(const QString& path, const QString& key)
     // speed queries up.
     try {
         const auto db = DbConnection::open(path, key);
-        // Every statement of the refresh ends as soon as a stop is asked.
-        sqlite3_progress_handler(db->handle(), kStepsBetweenLooks, StopAsked, &stopping_);
-        if (!stopping_.load())
-            PlannerStatistics::Refresh(*db);
+        db->giveWayToProgramWrites();
+        sqlite3_progress_handler(db->handle(), kStepsBetweenLooks, EndAsked, &stopping_);
+        // Statistics that gave way are tried again once the program is
+        // quiet; what is left after the last try, the next start takes.
+        for (int attempt = 1; !stopping_.load(); ++attempt) {
+            if (PlannerStatistics::Refresh(*db) || attempt == kMostAttempts || !awaitQuiet())
+                break;
+        }
     } catch (...) {
     }
 }

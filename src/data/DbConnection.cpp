@@ -21,7 +21,7 @@ namespace {
 std::atomic<int> g_testKeyIterations{0};
 
 // How long a statement waits for a lock another connection holds.
-constexpr int kBusyMilliseconds = 2000;
+constexpr int kBusyMilliseconds = int(WritePriority::kLongestWait.count());
 
 // A text as an SQL string literal: quotes doubled, so any key is taken literally.
 QString SqlLiteral(const QString& text)
@@ -201,12 +201,35 @@ void DbConnection::requireSameFile() const
         throw DbError(FileGoneMessage());
 }
 
+bool DbError::tryLater() const
+{
+    return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED || code_ == SQLITE_INTERRUPT;
+}
+
+void DbConnection::giveWayToProgramWrites()
+{
+    givesWay_ = true;
+    if (db_)
+        sqlite3_busy_timeout(db_, 0);
+}
+
+void DbConnection::takeWriteTurn(std::optional<WritePriority::Turn>& turn) const
+{
+    turn.emplace(givesWay_ ? WritePriority::Turn::Of::Background : WritePriority::Turn::Of::Program);
+    if (!turn->granted())
+        throw DbError(QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY)), SQLITE_BUSY);
+}
+
 void DbConnection::execute(const QString& sql, const QVariantList& params)
 {
     ++generation_;
+    std::optional<WritePriority::Turn> turn; // ends once the statement is gone
     SqlStatement statement(db_, sql);
-    if (!head_.isEmpty() && statement.writes())
-        requireSameFile();
+    if (statement.writes()) {
+        if (!head_.isEmpty())
+            requireSameFile();
+        takeWriteTurn(turn);
+    }
     statement.bind(params);
     while (statement.step()) {
     }
@@ -215,7 +238,10 @@ void DbConnection::execute(const QString& sql, const QVariantList& params)
 QList<QVariantList> DbConnection::query(const QString& sql, const QVariantList& params, QStringList* columnNames)
 {
     ++generation_;
+    std::optional<WritePriority::Turn> turn;
     SqlStatement statement(db_, sql);
+    if (statement.writes())
+        takeWriteTurn(turn);
     statement.bind(params);
     const int count = statement.columnCount();
     if (columnNames) {
@@ -244,7 +270,7 @@ bool DbConnection::takeFileAlone()
     ++generation_;
     sqlite3_busy_timeout(db_, 0);
     const int rc = sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    sqlite3_busy_timeout(db_, givesWay_ ? 0 : kBusyMilliseconds);
     if (rc == SQLITE_BUSY)
         return false;
     if (rc != SQLITE_OK)
@@ -277,6 +303,7 @@ std::atomic<int> g_savepointCounter{0};
 DbTransaction::DbTransaction(DbConnection& db)
     : db_(db), name_(QStringLiteral("bp_tx_%1").arg(++g_savepointCounter))
 {
+    db_.takeWriteTurn(turn_);
     db_.execute(QStringLiteral("SAVEPOINT ") + name_);
 }
 
@@ -298,6 +325,7 @@ void DbTransaction::commit()
         return;
     db_.execute(QStringLiteral("RELEASE ") + name_);
     done_ = true;
+    turn_.reset();
 }
 
 QString QuoteIdentifier(const QString& name)

@@ -30,7 +30,7 @@ void FillMoneyUnitChars();
 // (Settings::DatabasePath(), Settings::DatabaseKey()), narrowed to its owner
 // first (NarrowDatabaseToOwner), and brings it up to date
 // (DatabaseUpgrade::Run); throws DbError. The planner statistics are
-// not taken here (a large table takes most of a second): see
+// not taken here (a large table takes seconds): see
 // RefreshStatisticsInBackground.
 std::shared_ptr<DbConnection> OpenDatabaseConnection();
 // The same for a file and key read beforehand: touches no settings, so it
@@ -40,7 +40,8 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const 
 // Starts taking the planner statistics the program's file needs
 // (PlannerStatistics::Refresh) on ModulePubvar::Statistics's thread, with a
 // connection of its own: where nobody waits, once the main window has been
-// drawn and once backup or restore have reopened the file.
+// drawn and once backup or restore have reopened the file. They give way to
+// every write of the program (BackgroundStatistics).
 void RefreshStatisticsInBackground();
 
 // The box a failed query shows: "查询错误：" + the reason, OK only, no icon,

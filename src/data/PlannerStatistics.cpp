@@ -75,8 +75,9 @@ qint64 RowsAtMost(DbConnection& db, const QString& table)
 
 } // namespace
 
-void Refresh(DbConnection& db)
+bool Refresh(DbConnection& db)
 {
+    bool whole = true;
     for (const QString& table : Tables()) {
         try {
             const std::optional<qint64> taken = TableRows(db, table);
@@ -87,11 +88,14 @@ void Refresh(DbConnection& db)
                 continue;
             if (Number(db, QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table))) >= wanted)
                 db.execute(QStringLiteral("ANALYZE %1").arg(QuoteIdentifier(table)));
-        } catch (const DbError&) {
+        } catch (const DbError& error) {
             // Statistics only speed queries up; without them the engine's
             // defaults serve as before.
+            if (error.tryLater())
+                whole = false;
         }
     }
+    return whole;
 }
 
 } // namespace PlannerStatistics

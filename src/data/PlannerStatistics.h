@@ -2,9 +2,10 @@
 // The query planner's statistics of the printed-record tables: what ANALYZE
 // keeps in sqlite_stat1 (the rows of a table; per index, the rows that share
 // a value). They are taken after the program has opened its file, on a
-// worker thread (BackgroundStatistics), for a table of some size that has none yet (a file made or upgraded by a version without
-// them) or that has grown to twice the rows they were taken at. A small table
-// is left to the engine's defaults and its file is not written for it.
+// worker thread (BackgroundStatistics), for a table of some size that has
+// none yet (a file made or upgraded by a version without them) or that has
+// grown to twice the rows they were taken at. A small table is left to the
+// engine's defaults and its file is not written for it.
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,10 @@ QStringList Tables();
 
 // Takes the statistics each of Tables() needs. A file that refuses the
 // writing (read only) keeps what it has: the engine's defaults serve then.
-void Refresh(DbConnection& db);
+// False when statistics a table needs gave way (the file was busy, or their
+// statement was ended for a write of the program or a stop): what they had
+// begun is rolled back, and a later refresh takes them.
+bool Refresh(DbConnection& db);
 
 // The rows `table` held when its statistics were taken; nothing when it has
 // none. Throws DbError.

@@ -16,7 +16,7 @@ void ThrowSqliteError(sqlite3* db, const QString& context)
         message = FileGoneMessage();
     if (!context.isEmpty())
         message = context + QStringLiteral(": ") + message;
-    throw DbError(message);
+    throw DbError(message, db ? sqlite3_errcode(db) & 0xff : 0);
 }
 
 QString FileGoneMessage() { return QStringLiteral("数据库文件已被删除或替换，不能写入"); }

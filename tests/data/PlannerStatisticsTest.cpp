@@ -1,16 +1,21 @@
 // The planner statistics of the printed-record tables: taken once a table
 // has some size, again when it has doubled, never written for a small one,
 // and never by the program's open of its file: on a thread of their own,
-// which a stop ends at once.
+// which a stop ends at once and which gives way to every write of the
+// program.
 #include "data/BackgroundStatistics.h"
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/PlannerStatistics.h"
+#include "data/Recordset.h"
 #include "support/AnalyzeWatch.h"
+#include "support/HeldStatistics.h"
 #include "support/TempProgramDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -166,6 +171,137 @@ TEST(PlannerStatistics, FiguresAtTheEndsOfTheRangeDoNotOverflow)
         statistics.wait();
         EXPECT_EQ(PlannerStatistics::TableRows(home.db(), QStringLiteral("checkinfo")), file.taken);
     }
+}
+
+// Everything the file keeps in sqlite_stat1, one text per row.
+QStringList KeptStatistics(DbConnection& db)
+{
+    QStringList rows;
+    for (const QVariantList& row : db.query(QStringLiteral("SELECT tbl, idx, stat FROM sqlite_stat1 ORDER BY tbl, idx")))
+        rows << row.value(0).toString() + QLatin1Char('|') + row.value(1).toString() + QLatin1Char('|') + row.value(2).toString();
+    return rows;
+}
+
+qint64 Cheques(DbConnection& db)
+{
+    return db.query(QStringLiteral("SELECT count(*) FROM checkinfo")).value(0).value(0).toLongLong();
+}
+
+// The cheques of a file whose statistics were taken at kLeastRows: more than
+// twice as many, so that the program's refresh takes them anew, also after
+// a delete.
+constexpr qint64 kStaleRows = 2 * kLeastRows + 10;
+
+void MakeStatisticsStale(DbConnection& db)
+{
+    AddCheques(db, kLeastRows);
+    PlannerStatistics::Refresh(db);
+    AddCheques(db, kStaleRows - kLeastRows);
+}
+
+// The statistics' ANALYZE holds the file's write lock for the whole pass over
+// the table. A write of the program that comes meanwhile (whichever window
+// makes it) ends that pass at once and goes through; the file keeps its
+// statistics as they were, whole, and the refresh takes them anew once the
+// program has been quiet.
+TEST(PlannerStatistics, AWriteOfTheProgramDuringTheirWriteGoesThroughAndTheyAreTakenWhenTheProgramIsQuiet)
+{
+    const struct {
+        const char* name;
+        std::function<void(DbConnection&)> write;
+        std::function<bool(DbConnection&)> done;
+    } writes[] = {
+        {"a print's row",
+         [](DbConnection& db) { db.insertRow(QStringLiteral("checkinfo"), {QStringLiteral("号码"), QStringLiteral("日期")},
+                                            {QStringLiteral("88000001"), QStringLiteral("20240305")}); },
+         [](DbConnection& db) { return Cheques(db) == kStaleRows + 1; }},
+        // Two cheques have that number.
+        {"the query's delete",
+         [](DbConnection&) { RunSql(QStringLiteral("DELETE FROM checkinfo WHERE 号码 = ?"), {QStringLiteral("7")}); },
+         [](DbConnection& db) { return Cheques(db) == kStaleRows - 2; }},
+        {"a new user through a record set",
+         [](DbConnection&) {
+             const auto users = RunSql(QStringLiteral("select * from userMin"));
+             users->addNew();
+             users->setField(QStringLiteral("用户名"), QStringLiteral("li"));
+             users->update();
+         },
+         [](DbConnection& db) {
+             return db.query(QStringLiteral("SELECT count(*) FROM userMin WHERE 用户名 = 'li'")).value(0).value(0).toInt() == 1;
+         }},
+        // A transaction that has read cannot wait for a lock: the engine
+        // fails its first write at once.
+        {"a transaction that reads before it writes",
+         [](DbConnection& db) {
+             DbTransaction transaction(db);
+             const qint64 rows = Cheques(db);
+             db.execute(QStringLiteral("UPDATE checkinfo SET 备注 = ? WHERE 序号 = 1"), {QString::number(rows)});
+             transaction.commit();
+         },
+         [](DbConnection& db) {
+             return db.query(QStringLiteral("SELECT 备注 FROM checkinfo WHERE 序号 = 1")).value(0).value(0).toString()
+                 == QString::number(kStaleRows);
+         }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        TempProgramDir home;
+        DbConnection& db = home.db();
+        MakeStatisticsStale(db);
+        const QStringList before = KeptStatistics(db);
+
+        HeldStatistics held(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+        write.write(db);
+        EXPECT_TRUE(home.boxes.shown().isEmpty()) << home.boxes.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(write.done(db));
+
+        ASSERT_TRUE(held.awaitGaveWay());
+        EXPECT_EQ(KeptStatistics(db), before);
+        EXPECT_EQ(db.query(QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString(), QStringLiteral("ok"));
+
+        held.quiet();
+        held.statistics.wait();
+        EXPECT_EQ(PlannerStatistics::TableRows(db, QStringLiteral("checkinfo")), Cheques(db));
+    }
+}
+
+// While a transaction of the program is open, the statistics do not begin
+// their write: once the transaction has read, statistics committed meanwhile
+// would make the engine refuse its writes at once. They wait for the program
+// to be quiet and take them then.
+TEST(PlannerStatistics, TheyDoNotBeginTheirWriteWhileATransactionOfTheProgramIsOpen)
+{
+    TempProgramDir home;
+    DbConnection& db = home.db();
+    MakeStatisticsStale(db);
+    const QStringList before = KeptStatistics(db);
+    BackgroundStatistics statistics;
+    statistics.setQuietSpell(std::chrono::hours(24));
+    AnalyzeWatch watch;
+    std::atomic<bool> transactionOpen{false};
+    // The ANALYZE goes on once the program's transaction has read.
+    watch.setAction([&] {
+        while (!transactionOpen.load())
+            std::this_thread::yield();
+    });
+    statistics.start(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    {
+        DbTransaction transaction(db);
+        const qint64 rows = Cheques(db);
+        transactionOpen.store(true);
+        while (!statistics.waitingForQuiet() && statistics.running())
+            std::this_thread::yield();
+        ASSERT_TRUE(statistics.waitingForQuiet());
+        db.execute(QStringLiteral("UPDATE checkinfo SET 备注 = ? WHERE 序号 = 1"), {QString::number(rows)});
+        transaction.commit();
+    }
+    EXPECT_EQ(KeptStatistics(db), before);
+    EXPECT_EQ(CountOfAnalyzes(watch), 1);
+
+    statistics.setQuietSpell(std::chrono::milliseconds(0));
+    statistics.wait();
+    EXPECT_EQ(PlannerStatistics::TableRows(db, QStringLiteral("checkinfo")), kStaleRows);
+    EXPECT_EQ(CountOfAnalyzes(watch), 2);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "bills/cheque/ChequePrintCommand.h"
 #include "bills/common/TemplateEngine.h"
 #include "data/ModulePubvar.h"
+#include "data/PlannerStatistics.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/HeldStatistics.h"
 #include "support/PrintChecks.h"
 #include "support/QueuePrintChecks.h"
 
@@ -113,6 +115,37 @@ TEST_F(ChequePrintCommandTest, APrintLogsOneRowWithTheColumnsOfTheWindow)
     EXPECT_TRUE(texts.contains(QStringLiteral("￥12.50")));
     EXPECT_TRUE(texts.contains(QStringLiteral("贰零贰肆")));
     EXPECT_TRUE(texts.contains(QStringLiteral("2024")));
+}
+
+// The planner statistics of a large record table hold the file's write lock
+// while they pass over it, on a thread of their own: a print that comes
+// meanwhile logs its row all the same and shows nothing but the question.
+// The statistics give way and the file keeps the ones it had.
+TEST_F(ChequePrintCommandTest, APrintWhileThePlannerStatisticsAreTakenLogsItsRow)
+{
+    // Printed cheques whose statistics were taken at half their rows: the
+    // program's refresh takes them anew.
+    constexpr qint64 kHalf = PlannerStatistics::kLeastRows;
+    for (int half = 0; half < 2; ++half) {
+        if (half == 1)
+            PlannerStatistics::Refresh(dir.db());
+        DbTransaction transaction(dir.db());
+        for (qint64 i = 0; i < kHalf; ++i)
+            dir.db().execute("INSERT INTO checkinfo (号码, 日期) VALUES (?, '20240101')", {QString::number(i)});
+        transaction.commit();
+    }
+    openWindow();
+    fill();
+
+    HeldStatistics statistics(dir.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    print();
+
+    expectOnlyTheQuestion();
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    ASSERT_EQ(logRows().size(), 2 * kHalf + 1);
+    ASSERT_TRUE(statistics.awaitGaveWay());
+    EXPECT_EQ(PlannerStatistics::TableRows(dir.db(), "checkinfo"), kHalf);
 }
 
 // What the operator answers and what the printer does decide whether a row
