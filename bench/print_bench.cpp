@@ -7,6 +7,7 @@
 // operator waits for. Each form is measured again with the question answered
 // Cancel (no row), which tells the row's share apart from the print's.
 #include "BenchFigures.h"
+#include "FilledCheque.h"
 
 #include "bills/cheque/ChequeKind.h"
 #include "bills/cheque/ChequePrintCommand.h"
@@ -126,17 +127,6 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
               QStringLiteral("bare QPrinter, same texts"), printsAnswering(MsgResult::Ok));
     PrintPair(form.name + QStringLiteral(", no log row"), QStringLiteral("bare QPrinter, same texts"),
               printsAnswering(MsgResult::Cancel));
-}
-
-void FillCheque(FrmCheck& w)
-{
-    w.control<VbComboBox>("Cmb_Payee")->setText(QStringLiteral("北京华联建筑工程有限公司"));
-    w.control<VbComboBox>("Cmb_Purpose")->setText(QStringLiteral("货款"));
-    w.control<VbComboBox>("Cmb_BankName")->setText(QStringLiteral("中国建设银行北京海淀支行"));
-    w.control<VbComboBox>("Cmb_Remitter")->setText(QStringLiteral("1100 1020 3040 5060"));
-    w.control<VbTextBox>("Txt_Money")->setText(QStringLiteral("12345.67"));
-    w.control<VbTextBox>("Txt_Psd")->setText(QStringLiteral("3719284655017733"));
-    w.control<VbTextBox>("Txt_AppendInfo")->setText(QStringLiteral("合同号 HT-2024-031"));
 }
 
 void FillDepositSlip(FrmReckoning& w)

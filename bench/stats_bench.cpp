@@ -19,6 +19,7 @@
 //   stats_bench            3,000,000 cheques
 //   stats_bench <rows>     another count (a file of its own)
 #include "BenchFigures.h"
+#include "FilledCheque.h"
 #include "MillionCheques.h"
 
 #include "bills/cheque/ChequeKind.h"
@@ -63,17 +64,6 @@ void StatisticsTakenAt(qint64 rows)
 {
     Db().execute(QStringLiteral("UPDATE sqlite_stat1 SET stat = ? || substr(stat, instr(stat, ' ')) WHERE tbl = ?"),
                  {QString::number(rows), kTable});
-}
-
-void FillCheque(FrmCheck& w)
-{
-    w.control<VbComboBox>("Cmb_Payee")->setText(QStringLiteral("北京华联建筑工程有限公司"));
-    w.control<VbComboBox>("Cmb_Purpose")->setText(QStringLiteral("货款"));
-    w.control<VbComboBox>("Cmb_BankName")->setText(QStringLiteral("中国建设银行北京海淀支行"));
-    w.control<VbComboBox>("Cmb_Remitter")->setText(QStringLiteral("1100 1020 3040 5060"));
-    w.control<VbTextBox>("Txt_Money")->setText(QStringLiteral("12345.67"));
-    w.control<VbTextBox>("Txt_Psd")->setText(QStringLiteral("3719284655017733"));
-    w.control<VbTextBox>("Txt_AppendInfo")->setText(QStringLiteral("合同号 HT-2024-031"));
 }
 
 double Seconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }

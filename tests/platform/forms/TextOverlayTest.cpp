@@ -30,6 +30,16 @@
 
 namespace {
 
+// Whether some pixel of the picture is darker than the white surface.
+bool Inked(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
 class TextOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,16 +73,7 @@ protected:
         QApplication::processEvents();
         return picture.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     }
-    // Whether some pixel of the area is darker than the white surface.
-    bool inked(const QRect& area)
-    {
-        const QImage image = shown(area);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 160)
-                    return true;
-        return false;
-    }
+    bool inked(const QRect& area) { return Inked(shown(area)); }
 
     QWidget picture;
     VbTextBox* name = nullptr;
@@ -407,15 +408,7 @@ protected:
         QApplication::processEvents();
         return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     }
-    bool inked(const QRect& area)
-    {
-        const QImage image = shown(area);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 160)
-                    return true;
-        return false;
-    }
+    bool inked(const QRect& area) { return Inked(shown(area)); }
     // The account's row from `left` to `right` (window coordinates).
     QRect row(int left, int right) const
     {
