@@ -48,7 +48,7 @@ void BackupDatabase(QWidget* parent)
     if (target.isEmpty())
         return;
     const QString database = Settings::DatabasePath();
-    if (DatabaseFiles::SameFile(target, database)) {
+    if (DatabaseFiles::NamesTheDatabase(target, database)) {
         notice(QStringLiteral("没有备份文件！"));
         return;
     }
@@ -70,7 +70,7 @@ void RestoreDatabase(QWidget* parent)
         return;
     const QString database = Settings::DatabasePath();
     const QString failed = QStringLiteral("没有恢复数据！");
-    if (DatabaseFiles::SameFile(source, database)) {
+    if (DatabaseFiles::NamesTheDatabase(source, database)) {
         notice(failed);
         return;
     }

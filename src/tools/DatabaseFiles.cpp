@@ -198,6 +198,15 @@ bool SameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
+bool NamesTheDatabase(const QString& path, const QString& database)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        if (SameFile(path, database + QLatin1String(suffix)))
+            return true;
+    }
+    return false;
+}
+
 bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error)
 {
     const QFileInfo existing(target);

@@ -16,6 +16,14 @@ namespace DatabaseFiles {
 // True when both names reach the same file (links included).
 bool SameFile(const QString& a, const QString& b);
 
+// True when `path` reaches the database file `database` or a file the
+// engine keeps beside it (its rollback journal, write-ahead log or the
+// log's index; SameFile, also when it does not exist now). Such a file is
+// the database's own: no backup goes there and no restore reads one, and
+// opening and closing it while the database is open would drop the locks
+// the engine holds on it.
+bool NamesTheDatabase(const QString& path, const QString& database);
+
 // Copies the database `source` (SnapshotInto, with `key`) to `target`
 // through a temporary file beside `target` that has no name in the folder
 // until the copy is finished: it is then linked as `target`, or replaces an

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kKey = QString::fromLatin1(TempProgramDir::kDefaultKey);
@@ -28,6 +30,28 @@ QStringList purposesIn(const QString& path)
     for (const QVariantList& row : DbConnection::open(path, kKey)->query(QStringLiteral("select 用途 from purpose")))
         out << row.value(0).toString();
     return out;
+}
+
+// A file as a look at its name shows it, without opening it (closing a
+// descriptor of the log's index would drop the locks the engine holds on it).
+struct FileState {
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+    bool operator==(const FileState& o) const
+    {
+        return exists == o.exists && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+            && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileState stateOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_size, st.st_mtim};
 }
 
 class SharedDatabaseTest : public ::testing::Test {
@@ -137,5 +161,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Command{"RestoreUndoneForAFolderNotSynced", restoreUndone, "没有恢复数据！"},
                       Command{"RestoreRefusedOnTheCopy", restoreRefusedOnTheCopy, "没有恢复数据！"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The files the engine keeps beside the database while it is open are the
+// database's own: no backup goes there, and no restore reads one (opening
+// and closing the log's index would drop the locks the engine holds on it).
+struct OwnFile {
+    const char* name;
+    const char* suffix; // after the database's name
+    bool throughLink;   // chosen through a link of another name
+};
+
+class DatabasesOwnFileTest : public SharedDatabaseTest, public ::testing::WithParamInterface<OwnFile> {};
+
+TEST_P(DatabasesOwnFileTest, IsNoBackupAndNoSource)
+{
+    program.db().execute(QStringLiteral("insert into purpose (用途) values ('必须保留')"));
+    const QString own = database() + QString::fromLatin1(GetParam().suffix);
+    QString chosen = own;
+    if (GetParam().throughLink) {
+        chosen = outside(QStringLiteral("link.mdb"));
+        ASSERT_TRUE(QFile::link(own, chosen));
+    }
+    const FileState before = stateOf(own);
+    const std::shared_ptr<DbConnection> connection = ModulePubvar::DbConnection;
+
+    backUp(chosen);
+    restore(chosen);
+    EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("没有备份文件！"), QStringLiteral("没有恢复数据！")}));
+    EXPECT_TRUE(stateOf(own) == before) << "the file is as it was";
+    // The connection in use was never closed, and keeps its locks.
+    EXPECT_EQ(ModulePubvar::DbConnection.get(), connection);
+    EXPECT_TRUE(connection->isOpen());
+    expectTheProgramsLocks();
+    EXPECT_TRUE(purposesIn(database()).contains(QStringLiteral("必须保留")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DatabasesOwnFileTest,
+                         ::testing::Values(OwnFile{"WriteAheadLog", "-wal", false},
+                                           OwnFile{"LogIndex", "-shm", false},
+                                           OwnFile{"LogIndexThroughALink", "-shm", true},
+                                           OwnFile{"RollbackJournal", "-journal", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
