@@ -55,11 +55,16 @@ void BackupDatabase(QWidget* parent)
     // The copy holds every committed row, also rows another program has
     // still in the write-ahead log.
     closeConnection();
-    const bool copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
-    if (copied)
+    using DatabaseFiles::CopyOutcome;
+    const CopyOutcome copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
+    if (copied == CopyOutcome::Copied)
         notice(QStringLiteral("备份成功！"));
+    // The earlier file of that name is gone, and the chosen file holds the
+    // copy, but a power loss may still bring the earlier one back.
+    if (copied == CopyOutcome::ReplacedNotSynced)
+        notice(QStringLiteral("备份文件已替换，但不能确认已写入磁盘！"));
     const bool reopened = reopenConnection();
-    if (!copied || !reopened)
+    if (copied == CopyOutcome::Failed || !reopened)
         notice(QStringLiteral("没有备份文件！"));
 }
 

@@ -24,15 +24,23 @@ bool SameFile(const QString& a, const QString& b);
 // the engine holds on it.
 bool NamesTheDatabase(const QString& path, const QString& database);
 
+// How a copy to a target file ended.
+enum class CopyOutcome {
+    Copied,            // the copy is the target, across a power loss
+    Failed,            // the target is as it was
+    ReplacedNotSynced, // the copy replaced the target, but its folder could not be synced
+};
+
 // Copies the database `source` (SnapshotInto, with `key`) to `target`
 // through a temporary file beside `target` that has no name in the folder
 // until the copy is finished: it is then linked as `target`, or replaces an
 // existing `target` by a rename, and the folder is synced, so that the copy
-// is `target` across a power loss once this returns true. On failure
+// is `target` across a power loss once this returns Copied. On failure
 // `target` is as it was, but for a replacement whose folder could not be
-// synced: the file replaced is gone, and the copy may not outlast a power
-// loss. A read-only existing target is refused.
-bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
+// synced (ReplacedNotSynced): the file replaced is gone, and the copy is
+// the target but may not outlast a power loss. A read-only existing target
+// is refused.
+CopyOutcome CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A
 // source that is no regular file (also through a link) is refused before
