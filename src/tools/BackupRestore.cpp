@@ -6,10 +6,9 @@
 #include "platform/services/Settings.h"
 #include "tools/DatabaseFileDialog.h"
 #include "tools/DatabaseFiles.h"
+#include "tools/TemporaryCopy.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <exception>
 
@@ -49,18 +48,23 @@ void BackupDatabase(QWidget* parent)
     if (target.isEmpty())
         return;
     const QString database = Settings::DatabasePath();
-    if (DatabaseFiles::SameFile(target, database)) {
+    if (DatabaseFiles::NamesTheDatabase(target, database)) {
         notice(QStringLiteral("没有备份文件！"));
         return;
     }
     // The copy holds every committed row, also rows another program has
     // still in the write-ahead log.
     closeConnection();
-    const bool copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
-    if (copied)
+    using DatabaseFiles::CopyOutcome;
+    const CopyOutcome copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
+    if (copied == CopyOutcome::Copied)
         notice(QStringLiteral("备份成功！"));
+    // The earlier file of that name is gone, and the chosen file holds the
+    // copy, but a power loss may still bring the earlier one back.
+    if (copied == CopyOutcome::ReplacedNotSynced)
+        notice(QStringLiteral("备份文件已替换，但不能确认已写入磁盘！"));
     const bool reopened = reopenConnection();
-    if (!copied || !reopened)
+    if (copied == CopyOutcome::Failed || !reopened)
         notice(QStringLiteral("没有备份文件！"));
 }
 
@@ -71,7 +75,7 @@ void RestoreDatabase(QWidget* parent)
         return;
     const QString database = Settings::DatabasePath();
     const QString failed = QStringLiteral("没有恢复数据！");
-    if (DatabaseFiles::SameFile(source, database)) {
+    if (DatabaseFiles::NamesTheDatabase(source, database)) {
         notice(failed);
         return;
     }
@@ -84,14 +88,9 @@ void RestoreDatabase(QWidget* parent)
     }
 
     // 2. A copy of the chosen file beside the database, checked in full as it will be used.
-    QTemporaryFile incoming(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kIncomingCopy));
-    if (!incoming.open() || !DatabaseFiles::CopyInto(source, incoming)
-        || !DatabaseFiles::SetReplacingMode(incoming, database)) {
-        notice(failed);
-        return;
-    }
-    incoming.close();
-    if (!DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey())) {
+    TemporaryCopy incoming(database, DatabaseFiles::kIncomingCopy);
+    if (!incoming.make(source, database)
+        || !DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey())) {
         notice(failed);
         return;
     }
@@ -106,13 +105,12 @@ void RestoreDatabase(QWidget* parent)
         notice(failed);
         return;
     }
-    QTemporaryFile previous(DatabaseFiles::TemporaryPattern(database, DatabaseFiles::kPreviousCopy));
-    if (!previous.open() || !DatabaseFiles::CopyInto(database, previous)) {
+    TemporaryCopy previous(database, DatabaseFiles::kPreviousCopy);
+    if (!previous.make(database, database)) {
         reopenConnection();
         notice(failed);
         return;
     }
-    previous.close();
 
     // The previous database goes back in place of a restored file that is
     // not known to be on the disk or would not open.
@@ -121,7 +119,7 @@ void RestoreDatabase(QWidget* parent)
             return;
         DatabaseFiles::RenameReplacing(previous.fileName(), database);
         if (!QFileInfo::exists(previous.fileName()))
-            previous.setAutoRemove(false); // its name is gone with the rename
+            previous.renamed();
     };
 
     // 4. One rename puts the restored file in place; a write-ahead log of
@@ -130,14 +128,14 @@ void RestoreDatabase(QWidget* parent)
     //    before could bring back the file replaced.
     if (!DatabaseFiles::RemoveWriteAheadLog(database) || !DatabaseFiles::RenameReplacing(incoming.fileName(), database)) {
         if (!QFileInfo::exists(incoming.fileName())) {
-            incoming.setAutoRemove(false); // renamed, but the folder was not synced
+            incoming.renamed(); // but the folder was not synced
             putPreviousBack();
         }
         reopenConnection();
         notice(failed);
         return;
     }
-    incoming.setAutoRemove(false); // its name is gone with the rename
+    incoming.renamed();
 
     if (reopenConnection()) {
         notice(QStringLiteral("恢复成功！"));

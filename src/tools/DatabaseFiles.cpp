@@ -161,28 +161,34 @@ bool syncFolderOf(const QString& file, QString* error)
 // Gives the finished copy `out`, which has no name in its folder yet, the
 // name `target`, and syncs the folder. A new file is linked under its name
 // in one step; when the folder then cannot be synced, the name goes again.
-// An existing one is replaced by a rename; the copy is named after its
-// pattern only between that link and the rename, the one moment a kill can
-// leave it.
-bool nameCopy(QTemporaryFile& out, const QString& target, QString* error)
+// An existing one is replaced by a rename, which stays when the folder
+// then cannot be synced (the file replaced is gone); the copy is named
+// after its pattern only between that link and the rename, the one moment
+// a kill can leave it.
+DatabaseFiles::CopyOutcome nameCopy(QTemporaryFile& out, const QString& target, QString* error)
 {
+    using DatabaseFiles::CopyOutcome;
     const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
     if (replacing) {
-        if (!DatabaseFiles::RenameReplacing(out.fileName(), target, error))
-            return false;
+        if (!DatabaseFiles::RenameReplacing(out.fileName(), target, error)) {
+            if (QFileInfo::exists(out.fileName()))
+                return CopyOutcome::Failed;
+            out.setAutoRemove(false); // renamed, but the folder was not synced
+            return CopyOutcome::ReplacedNotSynced;
+        }
         out.setAutoRemove(false); // the copy is the target now
-        return true;
+        return CopyOutcome::Copied;
     }
     if (!out.rename(target)) {
         setError(error, out.errorString());
-        return false;
+        return CopyOutcome::Failed;
     }
     out.setAutoRemove(false); // the copy is the target now
     if (!syncFolderOf(target, error)) {
         QFile::remove(target);
-        return false;
+        return CopyOutcome::Failed;
     }
-    return true;
+    return CopyOutcome::Copied;
 }
 
 } // namespace
@@ -198,24 +204,33 @@ bool SameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error)
+bool NamesTheDatabase(const QString& path, const QString& database)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        if (SameFile(path, database + QLatin1String(suffix)))
+            return true;
+    }
+    return false;
+}
+
+CopyOutcome CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error)
 {
     const QFileInfo existing(target);
     // A file marked read-only stays as it is, also for a user who could write it.
     const bool readOnly = !(existing.permissions() & QFileDevice::WriteOwner) || !existing.isWritable();
     if (existing.exists() && (!existing.isFile() || readOnly)) {
         setError(error, QStringLiteral("cannot write %1").arg(target));
-        return false;
+        return CopyOutcome::Failed;
     }
     // A link is followed: the file it names is the one replaced.
     const QString replaced = existing.exists() ? existing.canonicalFilePath() : target;
     QTemporaryFile out(TemporaryPattern(replaced, "backup")); // made 0600
     if (!out.open()) {
         setError(error, out.errorString());
-        return false;
+        return CopyOutcome::Failed;
     }
     if (!SnapshotInto(source, key, out, error) || !SetReplacingMode(out, replaced, error))
-        return false; // the temporary file goes with `out`
+        return CopyOutcome::Failed; // the temporary file goes with `out`
     out.close();
     return nameCopy(out, replaced, error);
 }

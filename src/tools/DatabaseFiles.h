@@ -16,15 +16,31 @@ namespace DatabaseFiles {
 // True when both names reach the same file (links included).
 bool SameFile(const QString& a, const QString& b);
 
+// True when `path` reaches the database file `database` or a file the
+// engine keeps beside it (its rollback journal, write-ahead log or the
+// log's index; SameFile, also when it does not exist now). Such a file is
+// the database's own: no backup goes there and no restore reads one, and
+// opening and closing it while the database is open would drop the locks
+// the engine holds on it.
+bool NamesTheDatabase(const QString& path, const QString& database);
+
+// How a copy to a target file ended.
+enum class CopyOutcome {
+    Copied,            // the copy is the target, across a power loss
+    Failed,            // the target is as it was
+    ReplacedNotSynced, // the copy replaced the target, but its folder could not be synced
+};
+
 // Copies the database `source` (SnapshotInto, with `key`) to `target`
 // through a temporary file beside `target` that has no name in the folder
 // until the copy is finished: it is then linked as `target`, or replaces an
 // existing `target` by a rename, and the folder is synced, so that the copy
-// is `target` across a power loss once this returns true. On failure
+// is `target` across a power loss once this returns Copied. On failure
 // `target` is as it was, but for a replacement whose folder could not be
-// synced: the file replaced is gone, and the copy may not outlast a power
-// loss. A read-only existing target is refused.
-bool CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
+// synced (ReplacedNotSynced): the file replaced is gone, and the copy is
+// the target but may not outlast a power loss. A read-only existing target
+// is refused.
+CopyOutcome CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A
 // source that is no regular file (also through a link) is refused before

@@ -98,6 +98,15 @@ QStringList purposes()
     return out;
 }
 
+// The purposes in a database file, as another program reads them.
+QStringList purposesIn(const QString& path)
+{
+    QStringList out;
+    for (const QVariantList& row : DbConnection::open(path, kKey)->query(QStringLiteral("select 用途 from purpose order by 编号")))
+        out << row.value(0).toString();
+    return out;
+}
+
 void addPurpose(const QString& text)
 {
     ModulePubvar::DbConnection->execute(QStringLiteral("insert into purpose (用途) values (?)"), {text});
@@ -714,8 +723,12 @@ TEST_P(SyncedNameTest, AFolderThatCannotBeSyncedIsAFailure)
         EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         break;
     case NamedStep::ReplacedBackup:
-        // The file replaced is gone with the rename; nothing else is left.
-        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
+        // The file replaced is gone with the rename, and the backup holds
+        // the rows of now: the box says so. Nothing else is left.
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份文件已替换，但不能确认已写入磁盘！")});
+        EXPECT_EQ(program.boxes.shown().value(0).title, QStringLiteral("澄川票据打印"));
+        EXPECT_EQ(program.boxes.shown().value(0).icon, MsgIcon::None);
+        EXPECT_EQ(purposesIn(backup()), content);
         EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
         break;
     case NamedStep::Restore:
@@ -816,15 +829,6 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("INSERT INTO purpose (用途) VALUES ('只在日志里')")},
                     "-wal", nullptr, kSeedPurposes + QStringList{QStringLiteral("只在日志里")}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The purposes in a database file, as another program reads them.
-QStringList purposesIn(const QString& path)
-{
-    QStringList out;
-    for (const QVariantList& row : DbConnection::open(path, kKey)->query(QStringLiteral("select 用途 from purpose order by 编号")))
-        out << row.value(0).toString();
-    return out;
-}
 
 // Another program with the database open commits rows; they are in its
 // write-ahead log, not yet in the file. The backup holds them.

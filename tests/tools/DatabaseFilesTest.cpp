@@ -55,12 +55,14 @@ TEST(DatabaseFiles, CopyReplacingLeavesTheTargetAsItWasOnFailure)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("target.mdb"));
     writeBytes(target, "keep me");
-    EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("missing.mdb")), kKey, target));
+    EXPECT_EQ(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("missing.mdb")), kKey, target),
+              DatabaseFiles::CopyOutcome::Failed);
     EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
 
     QFile::setPermissions(target, QFile::ReadOwner);
     writeBytes(dir.filePath(QStringLiteral("source.mdb")), "new content");
-    EXPECT_FALSE(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("source.mdb")), kKey, target));
+    EXPECT_EQ(DatabaseFiles::CopyReplacing(dir.filePath(QStringLiteral("source.mdb")), kKey, target),
+              DatabaseFiles::CopyOutcome::Failed);
     EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -79,7 +81,8 @@ TEST(DatabaseFiles, CopyReplacingReadsOnlyARegularFile)
 
     for (const QString& source : {fifo, device, dir.path()}) {
         QString error;
-        EXPECT_FALSE(DatabaseFiles::CopyReplacing(source, kKey, target, &error)) << source.toStdString();
+        EXPECT_EQ(DatabaseFiles::CopyReplacing(source, kKey, target, &error), DatabaseFiles::CopyOutcome::Failed)
+            << source.toStdString();
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(fileBytes(target), QByteArray("keep me"));
     }

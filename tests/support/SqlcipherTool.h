@@ -1,0 +1,16 @@
+#pragma once
+// The sqlcipher tool (the engine's own shell, installed with it) run on a
+// database file: another program opening the file, running statements and
+// closing it again, with descriptors and locks of its own.
+#include <QString>
+#include <QStringList>
+
+struct SqlcipherRun {
+    bool ok = false;     // every statement ran and the tool ended by itself
+    QStringList lines;   // what the statements printed, one line a row
+    QString errors;      // what the tool said went wrong
+};
+
+// Opens `path` with `key` (and the key derivation the test programs use),
+// runs `statements` in turn, stopping at the first that fails, and closes.
+SqlcipherRun RunSqlcipherTool(const QString& path, const QString& key, const QStringList& statements);
