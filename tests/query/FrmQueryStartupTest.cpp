@@ -111,6 +111,25 @@ TEST_F(QueryStartup, DigitsTypedAtAClickedPlaceOfEitherDateReplaceItsSection)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
+// A start date typed with its separators, the moves between its sections,
+// and digits typed over a selection or after a refused digit: the start date
+// is the date typed section by section, or the date held with a beep per
+// refused digit; the keys never reach the end date.
+TEST_F(QueryStartup, AStartDateTypedWithSeparatorsOrOverASelectionIsTheDateTyped)
+{
+    open();
+    const QDate end(2027, 6, 30);
+    ASSERT_TRUE(picker("DTPicker2")->setValue(end));
+    for (const DateEntry& entry : DateEntries()) {
+        SCOPED_TRACE(entry.name);
+        const DateEntryOutcome outcome = EnterDate(picker("DTPicker1"), entry);
+        ASSERT_FALSE(HasFatalFailure());
+        ExpectEntered(entry, outcome);
+        EXPECT_EQ(picker("DTPicker2")->value(), end);
+    }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
 // Whatever the operator clicks and types in either date, it holds the date
 // held or one whose changed sections were typed.
 TEST_F(QueryStartup, NoGesturesOnEitherDateGiveADateNobodyTyped)

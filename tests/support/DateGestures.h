@@ -1,21 +1,31 @@
 #pragma once
 // The operator's gestures on a date picker: a double-click on a section of
 // the shown date selects that section, and the digits typed then replace it;
-// a click at a place inside a section puts the caret there.
+// a click at a place inside a section puts the caret there; a drag selects
+// what lies between two places; keys go to whatever has the focus.
 #include "platform/forms/VbDatePicker.h"
 #include "platform/services/Beep.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <ostream>
 #include <utility>
+
+// Readable dates in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
+QT_END_NAMESPACE
 
 // Where a section stands in the picker's text (yyyy-MM-dd): first character and length.
 inline std::pair<int, int> DateSectionSpan(QDateTimeEdit::Section section)
@@ -195,4 +205,129 @@ inline CaretTypingOutcome TypeAtCaretAndLeave(VbDatePicker* picker, const CaretT
     outcome.text = picker->text();
     outcome.beeps = beeps.count();
     return outcome;
+}
+
+// Keys sent one by one to whatever has the focus, as a keyboard sends them:
+// each character typed as its key, a key named in braces ("{Ctrl+Right}",
+// "{Shift+End}", "{Backspace}", "{Shift+Backtab}") pressed as that key.
+inline void PressKeys(const QString& keys)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no widget has the focus";
+        if (keys.at(i) != QLatin1Char('{')) {
+            QTest::keyClick(focus, keys.at(i).toLatin1());
+            continue;
+        }
+        const int close = int(keys.indexOf(QLatin1Char('}'), i));
+        ASSERT_GT(close, i) << "unclosed key name in " << keys.toStdString();
+        const QKeySequence named(keys.mid(i + 1, close - i - 1));
+        ASSERT_EQ(named.count(), 1) << keys.mid(i, close - i + 1).toStdString();
+        QTest::keyClick(focus, named[0].key(), named[0].keyboardModifiers());
+        i = close;
+    }
+}
+
+// The operator's way into a date and what they type there: the mouse pressed
+// before the character at `from` of the shown date and let go before the one
+// at `to` (a click when they are the same, a drag over what lies between
+// otherwise), then the keys (as PressKeys reads them). Then the date the
+// picker holds and the beeps heard; the focus stays in the picker.
+struct DateEntry {
+    const char* name;
+    QDate held;
+    int from;
+    int to;
+    const char* keys;
+    QDate after;
+    int beeps;
+};
+
+// Dates typed with their separators, the moves between sections, and digits
+// typed over a selection, after a refused digit or past a section's end, each
+// into 2026-12-13.
+inline const QList<DateEntry>& DateEntries()
+{
+    static const QDate held(2026, 12, 13);
+    static const QList<DateEntry> entries = {
+        {"2027-03-15 after Tab in", held, 2, 2, "{Shift+Backtab}{Tab}2027-03-15", QDate(2027, 3, 15), 0},
+        {"2027-03-15 after a click in the year", held, 2, 2, "2027-03-15", QDate(2027, 3, 15), 0},
+        {"2027-3-5: the month and day need no second digit", held, 0, 0, "2027-3-5", QDate(2027, 3, 5), 0},
+        {"2027-1-5: the separator takes a lone month digit", held, 4, 4, "2027-1-5", QDate(2027, 1, 5), 0},
+        {"2027-02-30: the day February lacks", held, 1, 1, "2027-02-30", QDate(2027, 2, 13), 1},
+        {"a separator after the day moves nowhere", held, 3, 3, "2027-03-15-4", QDate(2027, 3, 15), 1},
+        {"Ctrl+Right then 03", held, 2, 2, "{Shift+Backtab}{Tab}{Ctrl+Right}03", QDate(2026, 3, 13), 0},
+        {"Ctrl+Right past the day", held, 0, 0, "{Ctrl+Right}{Ctrl+Right}{Ctrl+Right}15", QDate(2026, 12, 15), 0},
+        {"Ctrl+Left past the year", held, 9, 9, "{Ctrl+Left}{Ctrl+Left}{Ctrl+Left}2027", QDate(2027, 12, 13), 0},
+        {"Shift+End over 12-13 then 0315", held, 5, 5, "{Shift+End}0315", QDate(2026, 3, 15), 0},
+        {"a drag over 2026-12 then 202703", held, 0, 7, "202703", QDate(2027, 3, 13), 0},
+        {"a drag over -12- then 05", held, 4, 8, "05", QDate(2026, 5, 13), 0},
+        {"Ctrl+A then 20270315", held, 6, 6, "{Ctrl+A}20270315", QDate(2027, 3, 15), 0},
+        {"Shift+Tab back into the day then 20270315", held, 2, 2, "{Tab}{Shift+Backtab}20270315", QDate(2026, 12, 20),
+         6},
+        {"1599 between the day's digits", held, 9, 9, "1599", QDate(2026, 12, 15), 2},
+        {"month 13, then digits", held, 6, 6, "1305", held, 3},
+        {"month 13, Backspace, then 05", held, 6, 6, "13{Backspace}05", QDate(2026, 5, 13), 1},
+        {"month 13, a separator, then the day", held, 6, 6, "13-05", QDate(2026, 12, 5), 1},
+    };
+    return entries;
+}
+
+// What an entry did: the picker's date and text and where the focus was once
+// the keys were typed, the beeps heard, the dates Change reported, and the
+// date once the picker was left with Tab.
+struct DateEntryOutcome {
+    QDate date;
+    QString text;
+    bool focusKept = false;
+    int beeps = 0;
+    QList<QDate> changes;
+    QDate left;
+};
+
+inline DateEntryOutcome EnterDate(VbDatePicker* picker, const DateEntry& entry)
+{
+    DateEntryOutcome outcome;
+    EXPECT_TRUE(picker->setValue(entry.held));
+    auto* edit = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_NE(edit, nullptr);
+    if (!edit)
+        return outcome;
+    CountingBeep beeps;
+    const QMetaObject::Connection heard =
+        QObject::connect(picker, &VbDatePicker::Change, [&] { outcome.changes.append(picker->value()); });
+    if (entry.from == entry.to) {
+        ClickDateCaret(picker, entry.from);
+    } else {
+        QTest::mousePress(edit, Qt::LeftButton, {}, DateCaretPoint(edit, entry.from));
+        QTest::mouseMove(edit, DateCaretPoint(edit, entry.to));
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, DateCaretPoint(edit, entry.to));
+        EXPECT_EQ(edit->selectedText(),
+                  edit->text().mid(std::min(entry.from, entry.to), std::abs(entry.to - entry.from)));
+    }
+    if (!::testing::Test::HasFatalFailure())
+        PressKeys(QString::fromLatin1(entry.keys));
+    outcome.date = picker->value();
+    outcome.text = picker->text();
+    outcome.focusKept = QApplication::focusWidget() == picker;
+    outcome.beeps = beeps.count();
+    if (outcome.focusKept)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QObject::disconnect(heard);
+    outcome.left = picker->value();
+    return outcome;
+}
+
+// Checks an entry's outcome: the date typed, or the date held with no Change.
+inline void ExpectEntered(const DateEntry& entry, const DateEntryOutcome& outcome)
+{
+    EXPECT_TRUE(outcome.focusKept) << "the keys left the picker";
+    EXPECT_EQ(outcome.date, entry.after);
+    EXPECT_EQ(outcome.text, entry.after.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(outcome.beeps, entry.beeps);
+    EXPECT_EQ(outcome.left, entry.after);
+    if (entry.after == entry.held)
+        EXPECT_TRUE(outcome.changes.isEmpty());
+    else
+        EXPECT_EQ(outcome.changes.isEmpty() ? QDate() : outcome.changes.last(), entry.after);
 }

@@ -35,11 +35,30 @@ QDate WithPart(const QDate& date, int index, int value)
 }
 
 // The digits typed into a section since the operator entered it: a click,
-// an arrow key, Backspace and a beep leave it to be typed anew.
+// an arrow key, Backspace, a separator or Ctrl+Left / Ctrl+Right that moves
+// leave it to be typed anew. After a beep the digits typed on into it beep.
 struct Run {
     Section section = QDateTimeEdit::NoSection;
     QString digits;
+    bool refused = false;
 };
+
+// The section digits go to: the first one a selection in the shown date
+// touches, else the one at the caret.
+Section TypedSection(VbDatePicker* picker, QLineEdit* edit)
+{
+    if (!edit->hasSelectedText())
+        return picker->currentSection();
+    const QStringList parts = edit->text().split(QLatin1Char('-'));
+    int end = 0;
+    for (int i = 0; i < parts.size() && i < 3; ++i) {
+        end += int(parts.at(i).size());
+        if (end > edit->selectionStart())
+            return picker->sectionAt(i);
+        ++end;
+    }
+    return picker->currentSection();
+}
 
 class Sequence {
 public:
@@ -57,17 +76,28 @@ public:
         click();
         for (int i = 1; i < gestures && !::testing::Test::HasFailure(); ++i) {
             const int roll = pick(100);
-            if (roll < 60)
+            if (roll < 50)
                 digit();
-            else if (roll < 72)
+            else if (roll < 60)
                 click();
-            else if (roll < 80)
+            else if (roll < 66)
                 key(Qt::Key_Left, "Left");
-            else if (roll < 88)
+            else if (roll < 72)
                 key(Qt::Key_Right, "Right");
-            else
+            else if (roll < 80)
                 backspace();
+            else if (roll < 87)
+                step(Qt::Key_Minus, Qt::NoModifier, 1, "-");
+            else if (roll < 91)
+                step(Qt::Key_Right, Qt::ControlModifier, 1, "Ctrl+Right");
+            else if (roll < 95)
+                step(Qt::Key_Left, Qt::ControlModifier, -1, "Ctrl+Left");
+            else if (roll < 98)
+                key(Qt::Key_End, "Shift+End", Qt::ShiftModifier);
+            else
+                key(Qt::Key_Home, "Shift+Home", Qt::ShiftModifier);
         }
+        leaving_ = true;
         key(Qt::Key_Tab, "Tab");
     }
     QString trail() const { return trail_.join(QStringLiteral(", ")); }
@@ -85,10 +115,26 @@ private:
         EXPECT_EQ(heard_, 0) << "a click beeped";
     }
 
-    void key(Qt::Key key, const char* name)
+    void key(Qt::Key key, const char* name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         run_ = {};
-        act(QString::fromLatin1(name), [&] { QTest::keyClick(QApplication::focusWidget(), key); });
+        act(QString::fromLatin1(name), [&] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); });
+        EXPECT_EQ(heard_, 0) << name << " beeped";
+    }
+
+    // A move to the next or the previous section; past the first or the last
+    // one it changes nothing, and the digits typed go on as before it.
+    void step(Qt::Key key, Qt::KeyboardModifiers modifiers, int by, const char* name)
+    {
+        const int to = IndexOf(picker_->currentSection()) + by;
+        if (to >= 0 && to < 3)
+            run_ = {};
+        act(QString::fromLatin1(name), [&] {
+            if (key == Qt::Key_Minus)
+                QTest::keyClick(QApplication::focusWidget(), '-');
+            else
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        });
         EXPECT_EQ(heard_, 0) << name << " beeped";
     }
 
@@ -110,15 +156,21 @@ private:
     void digit()
     {
         const QChar d(QLatin1Char(char('0' + pick(10))));
-        const Section section = picker_->currentSection();
+        const Section section = TypedSection(picker_, edit_);
         ASSERT_NE(section, QDateTimeEdit::NoSection);
+        const QDate before = picker_->value();
+        if (run_.section == section && run_.refused) {
+            act(QString(d), [&] { QTest::keyClick(QApplication::focusWidget(), d.toLatin1()); });
+            EXPECT_EQ(heard_, 1) << "a digit after a refused one in the section was taken";
+            EXPECT_EQ(picker_->value(), before);
+            return;
+        }
         if (run_.section != section)
             run_ = {section, QString()};
         run_.digits += d;
         const int index = IndexOf(section);
         const int width = index == 0 ? 4 : 2;
         typed_[size_t(index)].insert(run_.digits.toInt());
-        const QDate before = picker_->value();
         const QDate meant = run_.digits.size() <= width ? WithPart(before, index, run_.digits.toInt()) : QDate();
         act(QString(d), [&] { QTest::keyClick(QApplication::focusWidget(), d.toLatin1()); });
         EXPECT_LE(heard_, 1);
@@ -126,7 +178,7 @@ private:
             EXPECT_EQ(picker_->value(), before) << "a beep changed the date";
             EXPECT_FALSE(meant.isValid()) << "typed " << run_.digits.toStdString() << " beeped, though it makes "
                                           << meant.toString(Qt::ISODate).toStdString();
-            run_ = {};
+            run_.refused = true;
         } else if (run_.digits.size() >= width) {
             EXPECT_TRUE(meant.isValid()) << "typed " << run_.digits.toStdString() << " without a beep";
             if (meant.isValid())
@@ -144,6 +196,8 @@ private:
         CountingBeep beeps;
         gesture();
         heard_ = beeps.count();
+        if (!leaving_)
+            EXPECT_EQ(QApplication::focusWidget(), picker_) << name.toStdString() << " left the picker";
         const QDate now = picker_->value();
         EXPECT_EQ(changes_, now == before ? 0 : 1) << "Change raised " << changes_ << " times";
         const std::array<int, 3> held = Parts(start_);
@@ -165,6 +219,7 @@ private:
     std::array<QSet<int>, 3> typed_;
     int changes_ = 0;
     int heard_ = 0;
+    bool leaving_ = false;
     QStringList trail_;
 };
 

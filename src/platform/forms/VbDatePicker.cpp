@@ -16,22 +16,77 @@ namespace {
 const QDate kFirstDate(1601, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 const QString kFormat = QStringLiteral("yyyy-MM-dd");
+const QString kSeparator = QStringLiteral("-");
 
-// Year, month and day of a text in the picker's format while it is typed
-// (a section may hold fewer digits); nothing for another text.
-std::optional<std::array<int, 3>> SectionNumbers(const QString& text)
+// Year, month and day of a text in the picker's format while it is typed (a
+// section may hold fewer digits); no match for another text.
+QRegularExpressionMatch MatchSections(const QString& text)
 {
     static const QRegularExpression sections(QStringLiteral("^(\\d{1,4})-(\\d{1,2})-(\\d{1,2})$"));
-    const QRegularExpressionMatch parts = sections.match(text);
+    return sections.match(text);
+}
+
+std::optional<std::array<int, 3>> SectionNumbers(const QString& text)
+{
+    const QRegularExpressionMatch parts = MatchSections(text);
     if (!parts.hasMatch())
         return std::nullopt;
     return std::array<int, 3>{parts.captured(1).toInt(), parts.captured(2).toInt(), parts.captured(3).toInt()};
+}
+
+// A key that types its text: neither Ctrl nor Alt nor Meta held.
+bool TypesText(const QKeyEvent* event)
+{
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool IsSeparatorKey(const QKeyEvent* event)
+{
+    return event->text() == kSeparator && TypesText(event);
+}
+
+// How many sections a key moves by: the separator and Ctrl+Right one on,
+// Ctrl+Left one back; 0 for other keys.
+int SectionStep(const QKeyEvent* event)
+{
+    if (IsSeparatorKey(event))
+        return 1;
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Right)
+            return 1;
+        if (event->key() == Qt::Key_Left)
+            return -1;
+    }
+    return 0;
 }
 
 bool IsDigits(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     return digits.match(text).hasMatch();
+}
+
+bool IsDigitKey(const QKeyEvent* event)
+{
+    return event->text().size() == 1 && IsDigits(event->text()) && TypesText(event);
+}
+
+// A key that would type a character other than a digit or the separator,
+// or a modifier key pressed alone; the arrow keys and the like are moves.
+bool TypesNothing(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return TypesText(event) && !event->text().isEmpty() && event->text().at(0).isPrint();
+    }
 }
 
 // Keys with which QLineEdit would take digits out of the shown date
@@ -97,43 +152,108 @@ QValidator::State VbDatePicker::validate(QString& input, int& position) const
 }
 
 // QDateEdit puts a digit in at the caret, so that a digit typed inside or
-// after a full section overflows it, and Backspace or Delete leave digits
-// nobody typed. Here the first digit typed into a section replaces what it
-// shows, as when the section is selected, and the next ones follow it.
+// after a full section overflows it, a digit typed over a selection goes to
+// the section at its end, and Backspace or Delete leave digits nobody typed.
+// Here the first digit typed into a section replaces what it shows, as when
+// the section is selected, and the next ones follow it. QDateEdit also takes
+// the separator and Ctrl+Left / Ctrl+Right as Tab, which leaves the picker
+// here; they move between its sections instead.
 void VbDatePicker::keyPressEvent(QKeyEvent* event)
 {
+    const Trace last = standsAsLeft(trace_) ? trace_ : Trace{};
+    trace_ = {};
     const Section typedInto = currentSection();
-    const bool digit = event->text().size() == 1 && IsDigits(event->text())
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    const bool typing = typingOn(typedInto);
-    typing_ = {};
     if (typedInto != NoSection && TakesBackTyping(event)) {
         selectAnew(typedInto);
         event->accept();
         return;
     }
-    if (digit && !typing)
-        selectAnew(typedInto);
+    if (const int step = SectionStep(event)) {
+        event->accept();
+        // A separator typed after a section typed full: the section has already moved on.
+        if (!(IsSeparatorKey(event) && last.kind == Trace::MovedOn))
+            stepSection(step, last);
+        return;
+    }
+    if (IsDigitKey(event)) {
+        typeDigit(event, last);
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+    // A key that types nothing into the date (a letter QDateEdit refuses, Shift
+    // pressed alone) is no move: what the last key left still counts.
+    if (TypesNothing(event) && standsAsLeft(last))
+        trace_ = last;
+}
+
+void VbDatePicker::typeDigit(QKeyEvent* event, const Trace& last)
+{
+    const Section section = typedSection();
+    if (section == NoSection) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (last.kind == Trace::Refused && last.section == section) {
+        trace_ = last;
+        Beep();
+        return;
+    }
+    if (last.kind != Trace::Typing || last.section != section)
+        selectAnew(section);
 
     refused_ = false;
     QDateEdit::keyPressEvent(event);
-    // Another key QDateEdit refuses (a letter) is left as QDateEdit leaves it.
-    const bool refusedDigit = refused_ && digit;
+    const bool refused = refused_;
     refused_ = false;
-    if (refusedDigit) {
-        selectAnew(typedInto);
+    if (refused) {
+        selectAnew(section);
+        trace_ = traceOf(Trace::Refused, section);
         Beep();
         return;
     }
     // A section typed full moves QDateEdit on to the next one, selected.
-    if (digit && currentSection() == typedInto && !lineEdit()->hasSelectedText())
-        typing_ = {typedInto, lineEdit()->cursorPosition(), lineEdit()->text()};
+    if (currentSection() != section)
+        trace_ = traceOf(Trace::MovedOn, currentSection());
+    else if (!lineEdit()->hasSelectedText())
+        trace_ = traceOf(Trace::Typing, section);
+}
+
+// The digits typed into the section left are taken as leaving the picker
+// takes them; the section moved to is selected for the digits that replace it.
+void VbDatePicker::stepSection(int step, const Trace& last)
+{
+    const int index = currentSectionIndex() + step;
+    if (currentSection() == NoSection || index < 0 || index >= sectionCount()) {
+        trace_ = last;
+        return;
+    }
+    const Section to = sectionAt(index);
+    interpretText();
+    setSelectedSection(to);
+}
+
+QDateTimeEdit::Section VbDatePicker::typedSection() const
+{
+    const QLineEdit* edit = lineEdit();
+    if (!edit->hasSelectedText())
+        return currentSection();
+    const QRegularExpressionMatch parts = MatchSections(edit->text());
+    if (!parts.hasMatch())
+        return currentSection();
+    for (int i = 0; i < sectionCount(); ++i) {
+        if (parts.capturedEnd(i + 1) > edit->selectionStart())
+            return sectionAt(i);
+    }
+    return currentSection();
 }
 
 // Digits an input method commits are typed as keys are. (QAbstractSpinBox
 // hands input method events to its line edit itself.)
 bool VbDatePicker::event(QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        trace_ = {};
     if (event->type() != QEvent::InputMethod)
         return QDateEdit::event(event);
     auto* commit = static_cast<QInputMethodEvent*>(event);
@@ -156,10 +276,18 @@ void VbDatePicker::selectAnew(Section section)
     setSelectedSection(section);
 }
 
-bool VbDatePicker::typingOn(Section section) const
+VbDatePicker::Trace VbDatePicker::traceOf(Trace::Kind kind, Section section) const
 {
-    return section != NoSection && typing_.section == section && !lineEdit()->hasSelectedText()
-        && lineEdit()->cursorPosition() == typing_.caret && lineEdit()->text() == typing_.text;
+    const QLineEdit* edit = lineEdit();
+    return {kind, section, edit->text(), edit->cursorPosition(), edit->selectionStart(),
+            int(edit->selectedText().size())};
+}
+
+bool VbDatePicker::standsAsLeft(const Trace& trace) const
+{
+    const QLineEdit* edit = lineEdit();
+    return trace.kind != Trace::None && edit->text() == trace.text && edit->cursorPosition() == trace.caret
+        && edit->selectionStart() == trace.selectionStart && edit->selectedText().size() == trace.selectionLength;
 }
 
 // A click in the date enters a section anew, wherever the caret was.
@@ -167,7 +295,7 @@ bool VbDatePicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
-        typing_ = {};
+        trace_ = {};
     return QDateEdit::eventFilter(watched, event);
 }
 
@@ -176,7 +304,8 @@ void VbDatePicker::wheelEvent(QWheelEvent* event)
     event->ignore();
 }
 
-// QDateEdit steps through its sections on Tab; here Tab goes to the next control.
+// QDateEdit steps through its sections on Tab; here Tab goes to the next
+// control. (The keys that step through the sections never come here.)
 bool VbDatePicker::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);

@@ -5,27 +5,38 @@
 // setting the date it already shows raises nothing. A new picker shows today
 // (the Clock service). Dates run from 1601-01-01 to 9999-12-31; a date outside
 // that range, or an invalid one, is refused by setValue and changes nothing.
-// The mouse wheel does not change the date. Tab leaves the picker (the arrow
-// keys move between year, month and day).
+// The mouse wheel does not change the date. Tab and Shift+Tab leave the
+// picker; the separator "-" and Ctrl+Right / Ctrl+Left move between year,
+// month and day (a move past the first or last section changes nothing), and
+// so do the arrow keys.
 //
 // Typing into a section replaces its value, wherever the caret stands in it:
 // the first digit after a click in the section (or after moving into it)
 // starts a new value, as when the section is selected, and the digits that
-// follow extend it until the section is full. Digits an input method commits
-// are typed the same way. Backspace and Delete (and the other keys that
-// would take digits out, or put them back) drop the digits typed into the
-// section that are not yet a date: the picker shows the date it holds, the
-// section selected for the digits that replace it.
+// follow extend it until the section is full; the next section is then
+// selected for the digits after them. Digits typed over a selection start at
+// the first section it touches and go on section by section in the same way.
+// A date is typed with its separators too (2027-03-15, 2027-3-5): a separator
+// right after a section typed full has nothing left to do, and one after a
+// lone digit takes it as the section's value and moves on. Digits an input
+// method commits are typed the same way. Backspace and Delete (and the other
+// keys that would take digits out, or put them back) drop the digits typed
+// into the section that are not yet a date: the picker shows the date it
+// holds, the section selected for the digits that replace it.
 //
 // Typing never gives a date other than the one typed: a digit that would
 // make a date the calendar lacks (the 30th of February, a month 02 typed over
 // 2026-12-30, a year 2023 typed over 2024-02-29, a month 13, a year before
-// 1601) is refused with a beep (the Beep service), and the picker shows the
-// date it holds again, the section typed into selected for another try. A
-// lone 3 typed into February's day waits for a second digit, as a lone 1, 2
-// or 3 does in other months; leaving the picker then takes it as the 3rd.
-// The arrow keys that step a section are not typing: a step that leaves the
-// day beyond the new month's end gives that month's last day.
+// 1601, a third digit in a full day) is refused with a beep (the Beep
+// service), and the picker shows the date it holds again, the section typed
+// into selected. The digits typed into that section after it are refused
+// too, a beep each, until the operator moves (a click, an arrow key, a
+// separator, Tab) or deletes; so a date typed on past a refused digit never
+// becomes one nobody typed. A lone 3 typed into February's day waits for a
+// second digit, as a lone 1, 2 or 3 does in other months; leaving the picker
+// then takes it as the 3rd. The arrow keys that step a section are not
+// typing: a step that leaves the day beyond the new month's end gives that
+// month's last day.
 #include "platform/forms/VbControl.h"
 
 #include <QDate>
@@ -56,18 +67,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the last key did in the section it was typed into, and how it left
+    // the date box.
+    struct Trace {
+        enum Kind {
+            None,
+            Typing,  // the section shows the digits typed so far; more follow them
+            Refused, // a digit was refused; the next ones in the section are too
+            MovedOn, // a digit filled a section and this next one was selected
+        };
+        Kind kind = None;
+        Section section = NoSection;
+        QString text;
+        int caret = -1;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    Trace traceOf(Trace::Kind kind, Section section) const;
+    // Whether the date box still shows the text, caret and selection the trace
+    // was taken on: the operator has not clicked, moved or edited since.
+    bool standsAsLeft(const Trace& trace) const;
+    // The section digits go to: the first one a selection touches, else the
+    // one at the caret.
+    Section typedSection() const;
+    void typeDigit(QKeyEvent* event, const Trace& last);
+    // Selects the section `step` places from the current one, if there is one.
+    void stepSection(int step, const Trace& last);
     void selectAnew(Section section);
-    // Whether the caret stands where typing into this section left it, the
-    // shown text unchanged since: the section then shows the digits typed.
-    bool typingOn(Section section) const;
 
     mutable bool refused_ = false; // set by validate while a key is handled
-    // Where typing into a section left the caret and the text; cleared by a
-    // click and by any key that is not a digit.
-    struct Typing {
-        Section section = NoSection;
-        int caret = -1;
-        QString text;
-    };
-    Typing typing_;
+    // Left by the last key; dropped by a click and when the focus comes or goes.
+    Trace trace_;
 };

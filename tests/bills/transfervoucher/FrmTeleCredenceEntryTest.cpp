@@ -214,6 +214,23 @@ TEST_F(VoucherEntry, DigitsTypedAtAClickedPlaceOfTheDateReplaceItsSection)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
+// A date typed with its separators, the moves between its sections, and
+// digits typed over a selection or after a refused digit: the picker and the
+// preview show the date typed section by section, or the date held with a
+// beep per refused digit, and the keys never leave the picker.
+TEST_F(VoucherEntry, ADateTypedWithSeparatorsOrOverASelectionIsTheDateTyped)
+{
+    open();
+    for (const DateEntry& entry : DateEntries()) {
+        SCOPED_TRACE(entry.name);
+        const DateEntryOutcome outcome = EnterDate(picker(), entry);
+        ASSERT_FALSE(HasFatalFailure());
+        ExpectEntered(entry, outcome);
+        expectPreviewDate(entry.after);
+    }
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
 // Whatever the operator clicks and types in the date, the picker and the
 // preview hold the date held or one whose changed sections were typed.
 TEST_F(VoucherEntry, NoGesturesOnTheDateGiveADateNobodyTyped)

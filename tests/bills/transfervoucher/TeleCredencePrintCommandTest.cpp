@@ -182,6 +182,39 @@ TEST_F(VoucherPrintCommand, TheDayTypedAtAClickedPlaceOfTheDatePrints)
     }
 }
 
+// A date typed with its separators, over a selection or after a refused
+// digit prints and is logged as the picker and the preview show it.
+TEST_F(VoucherPrintCommand, ADateTypedWithSeparatorsOrOverASelectionPrintsAsShown)
+{
+    const QStringList printedEntries = {"2027-03-15 after Tab in", "Shift+End over 12-13 then 0315",
+                                        "a drag over 2026-12 then 202703", "Shift+Tab back into the day then 20270315",
+                                        "1599 between the day's digits"};
+    QStringList found;
+    for (const DateEntry& entry : DateEntries()) {
+        if (!printedEntries.contains(QString::fromLatin1(entry.name)))
+            continue;
+        found << QString::fromLatin1(entry.name);
+        SCOPED_TRACE(entry.name);
+        openWindow();
+        const DateEntryOutcome outcome = EnterDate(picker(), entry);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(outcome.date, entry.after);
+        fill();
+        print();
+        ASSERT_FALSE(logRows().isEmpty());
+        EXPECT_EQ(logRows().last()["日期"].toString(), entry.after.toString(QStringLiteral("yyyyMMdd")));
+        const QStringList texts = drawn();
+        const std::pair<const char*, const char*> parts[] = {
+            {"Lbl_Year", "yyyy"}, {"Lbl_Month", "MM"}, {"Lbl_Day", "dd"}};
+        for (const auto& [caption, format] : parts) {
+            const QString part = entry.after.toString(QString::fromLatin1(format));
+            EXPECT_EQ(label(caption)->caption(), part);
+            EXPECT_TRUE(texts.contains(part)) << caption << " " << part.toStdString();
+        }
+    }
+    EXPECT_EQ(found, printedEntries);
+}
+
 TEST_F(VoucherPrintCommand, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)
 {
     openWindow();

@@ -13,11 +13,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// Readable dates in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
-QT_END_NAMESPACE
-
 namespace {
 
 class DatePickerTest : public ::testing::Test {
@@ -151,7 +146,8 @@ TEST_F(DatePickerTest, ATypedSectionThatWouldMakeAnImpossibleDateKeepsTheDateAnd
 }
 
 // After a refused section the picker shows the date it holds at once, with
-// that section selected: typing again replaces it.
+// that section selected. The digits typed on into it are refused too, a beep
+// each; once the operator enters the section again, typing replaces it.
 TEST_F(DatePickerTest, ARefusedSectionIsSelectedForAnotherTry)
 {
     using S = QDateTimeEdit::Section;
@@ -176,9 +172,14 @@ TEST_F(DatePickerTest, ARefusedSectionIsSelectedForAnotherTry)
         EXPECT_EQ(picker->value(), c.held);
         EXPECT_EQ(picker->text(), c.held.toString(QStringLiteral("yyyy-MM-dd")));
         EXPECT_EQ(picker->currentSection(), c.section);
+        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), picker->sectionText(c.section));
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.again));
+        EXPECT_EQ(picker->value(), c.held);
+        const int refusedAgain = 1 + int(qstrlen(c.again));
+        EXPECT_EQ(beeps.count(), refusedAgain);
+        TypeIntoDateSection(picker, c.section, QString::fromLatin1(c.again));
         EXPECT_EQ(picker->value(), c.after);
-        EXPECT_EQ(beeps.count(), 1);
+        EXPECT_EQ(beeps.count(), refusedAgain);
     }
 }
 
