@@ -169,6 +169,10 @@ bool PrivateCupsServer::writeFiles()
                      ownerRuns)
         && WriteFile(root.filePath(QStringLiteral("bin/backend/billprint-cancels")),
                      Backend(kCancellingReason, 5), ownerRuns)
+        && WriteFile(root.filePath(QStringLiteral("bin/backend/billprint-stops")), Backend(kStoppingReason, 4),
+                     ownerRuns)
+        && WriteFile(root.filePath(QStringLiteral("bin/backend/billprint-slow")),
+                     "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexec sleep 300\n", ownerRuns)
         && QFile::link(serverBin + QStringLiteral("/daemon/cups-exec"),
                        root.filePath(QStringLiteral("bin/daemon/cups-exec")));
     if (!written)

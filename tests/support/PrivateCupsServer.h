@@ -2,9 +2,11 @@
 // A CUPS scheduler of the test's own: a temporary folder holds its
 // configuration, spool and state, and it listens on a socket there only, so
 // that nothing on the machine's own print server changes. It keeps every
-// job's history (no job limit) and has two backends of its own beside the
-// file device: one whose device fails every job and one that cancels every
-// job, each saying why. The scheduler is stopped when the object goes.
+// job's history (no job limit) and has backends of its own beside the file
+// device: one that fails every job, one that cancels every job and one that
+// stops the printer, each saying why, and one still printing a job minutes
+// later. The scheduler is stopped when the object goes (and with it any job
+// still printing).
 // Talk to it with CupsTestQueue's server argument and ScopedCupsServer.
 #include <QString>
 #include <QTemporaryDir>
@@ -14,12 +16,16 @@
 class PrivateCupsServer {
 public:
     // Device URIs of the backends: the job fails (the backend's exit status
-    // 1, so that the queue's error policy decides), or is cancelled (5).
+    // 1, so that the queue's error policy decides), is cancelled (5), or
+    // the printer is stopped (4) and the job waits; or the job prints on.
     static constexpr const char* kFailingDevice = "billprint-fails:/";
     static constexpr const char* kCancellingDevice = "billprint-cancels:/";
-    // What each says as it fails.
+    static constexpr const char* kStoppingDevice = "billprint-stops:/";
+    static constexpr const char* kSlowDevice = "billprint-slow:/";
+    // What each of the first three says as it fails.
     static constexpr const char* kFailingReason = "the test device cannot print";
     static constexpr const char* kCancellingReason = "the test device cancelled the job";
+    static constexpr const char* kStoppingReason = "the test device stopped the printer";
 
     PrivateCupsServer(); // starts the scheduler; it answers once this returns
     ~PrivateCupsServer();

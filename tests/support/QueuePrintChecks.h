@@ -30,7 +30,10 @@
 // - a stopped queue (cupsdisable) takes the job, which waits, and a queue
 //   whose filter fails at once stops the job with its reason: the print is
 //   logged, then an information box (titled `title`) says the printer is
-//   stopped, with the server's reason when it gave one;
+//   stopped, with the server's reason when it gave one; so too when the
+//   queue's backend stops the printer at once;
+// - a job still printing when the program stops following it (its backend
+//   runs on) was taken: the print is logged, nothing more said;
 // - a queue that holds new jobs takes the job and keeps it: the print is
 //   logged, then an information box says the job waits on the printer.
 // The busy cursor shown meanwhile is gone afterwards. Skipped, saying why,
@@ -43,7 +46,9 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     if (const QString why = CupsTestQueue::Unavailable(); !why.isEmpty())
         GTEST_SKIP() << "no print on a real queue: " << why.toStdString();
     using Driver = CupsTestQueue::Driver;
-    enum class Admin { None, Reject, Delete, Stop, Hold, FailingBackend, CancellingBackend, NoServer };
+    enum class Admin {
+        None, Reject, Delete, Stop, Hold, FailingBackend, CancellingBackend, StoppingBackend, SlowBackend, NoServer
+    };
     struct Row {
         const char* name;
         Driver driver;
@@ -71,6 +76,11 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
          QString::fromLatin1(PrivateCupsServer::kFailingReason), MsgIcon::None},
         {"backend cancelling at once", Driver::NoLandscape, Admin::CancellingBackend, 0, 1, abortedBox,
          QString::fromLatin1(PrivateCupsServer::kCancellingReason), MsgIcon::None},
+        {"backend stopping the printer at once", Driver::NoLandscape, Admin::StoppingBackend, 1, 1,
+         QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。"),
+         QString::fromLatin1(PrivateCupsServer::kStoppingReason), MsgIcon::Information},
+        {"backend still printing after the moment followed", Driver::NoLandscape, Admin::SlowBackend, 1, 1, {}, {},
+         MsgIcon::None},
         {"print server not answering", Driver::NoLandscape, Admin::NoServer, 0, 0,
          QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。"), {}, MsgIcon::None},
     };
@@ -82,7 +92,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     ASSERT_TRUE(nowhere.isValid());
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool onOwnServer = c.admin == Admin::FailingBackend || c.admin == Admin::CancellingBackend;
+        const bool onOwnServer = c.admin == Admin::FailingBackend || c.admin == Admin::CancellingBackend
+                                 || c.admin == Admin::StoppingBackend || c.admin == Admin::SlowBackend;
         CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
         ASSERT_TRUE(queue.made()) << queue.error().toStdString();
         clearLog();
@@ -108,6 +119,12 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
                 break;
             case Admin::CancellingBackend:
                 administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kCancellingDevice));
+                break;
+            case Admin::StoppingBackend:
+                administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kStoppingDevice));
+                break;
+            case Admin::SlowBackend:
+                administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kSlowDevice));
                 break;
             case Admin::NoServer:
                 server.emplace(nowhere.filePath(QStringLiteral("cups.sock")));
