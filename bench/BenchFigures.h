@@ -14,6 +14,8 @@
 struct BenchPair {
     double measured = 0; // median, milliseconds
     double baseline = 0;
+    double measuredLongest = 0; // the longest run, milliseconds
+    double baselineLongest = 0;
 };
 
 inline double MedianMs(std::vector<double> samples)
@@ -26,7 +28,8 @@ inline double MedianMs(std::vector<double> samples)
 }
 
 // Runs both a few times to warm up, then `runs` times each, alternating, and
-// returns the medians. Each run returns its own milliseconds.
+// returns the medians and the longest runs. Each run returns its own
+// milliseconds.
 inline BenchPair MeasureTimedPair(int runs, const std::function<double()>& measured,
                                   const std::function<double()>& baseline)
 {
@@ -40,7 +43,7 @@ inline BenchPair MeasureTimedPair(int runs, const std::function<double()>& measu
         a.push_back(measured());
         b.push_back(baseline());
     }
-    return {MedianMs(a), MedianMs(b)};
+    return {MedianMs(a), MedianMs(b), *std::max_element(a.begin(), a.end()), *std::max_element(b.begin(), b.end())};
 }
 
 // The same for runs timed whole.
@@ -61,6 +64,17 @@ inline void PrintPair(const QString& what, const QString& baselineName, const Be
 {
     std::printf("%-44s %9.2f ms   %-38s %9.2f ms   ratio %.2f\n", what.toLocal8Bit().constData(), p.measured,
                 baselineName.toLocal8Bit().constData(), p.baseline, p.baseline > 0 ? p.measured / p.baseline : 0.0);
+    std::fflush(stdout);
+}
+
+// The same with the longest runs beside the medians.
+inline void PrintPairWithLongest(const QString& what, const QString& baselineName, const BenchPair& p)
+{
+    std::printf("%-44s median %8.2f ms  longest %8.2f ms   %-30s median %8.2f ms  longest %8.2f ms   "
+                "ratio %.2f / %.2f\n",
+                what.toLocal8Bit().constData(), p.measured, p.measuredLongest, baselineName.toLocal8Bit().constData(),
+                p.baseline, p.baselineLongest, p.baseline > 0 ? p.measured / p.baseline : 0.0,
+                p.baselineLongest > 0 ? p.measuredLongest / p.baselineLongest : 0.0);
     std::fflush(stdout);
 }
 

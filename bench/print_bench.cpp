@@ -6,6 +6,7 @@
 // the printed-record table as an operator's is: that row is part of what the
 // operator waits for. Each form is measured again with the question answered
 // Cancel (no row), which tells the row's share apart from the print's.
+#include "BarePage.h"
 #include "BenchFigures.h"
 #include "FilledCheque.h"
 
@@ -49,42 +50,14 @@ namespace {
 constexpr int kDpi = 600;
 constexpr int kRuns = 40;
 
-// What a print put on its page, as the bare program redraws it.
-struct Page {
-    PaperSize paper = PaperSize::A4;
-    PageOrientation orientation = PageOrientation::Landscape;
-    QList<PrintCall> texts;
-};
-
-// The bare program: one QPrinter into a PDF, one QPainter, the same texts in
-// the same fonts at the same places.
-void BarePrint(const Page& page, const QString& file)
+// The bare program: one QPrinter into a PDF, the page redrawn on it.
+void BarePrint(const BarePage& page, const QString& file)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setResolution(kDpi);
-    printer.setPageSize(QPageSize(page.paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4));
-    printer.setPageOrientation(page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                             : QPageLayout::Portrait);
-    // The origin where the print device puts it: the printer's least margins.
-    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
-    QPainter painter(&printer);
-    const QString family = Settings::PrintFontFamily();
-    for (const PrintCall& c : page.texts) {
-        if (c.drawnText.isEmpty())
-            continue;
-        QFont font(family);
-        font.setPixelSize(qMax(1, -c.font.height));
-        font.setWeight(c.font.weight >= 700 ? QFont::Bold : QFont::Normal);
-        painter.setFont(font);
-        painter.save();
-        painter.translate(c.x, c.y);
-        if (c.font.escapement != 0)
-            painter.rotate(-c.font.escapement / 10.0);
-        painter.drawText(QPointF(0, painter.fontMetrics().ascent()), c.drawnText);
-        painter.restore();
-    }
+    DrawBarePage(printer, page);
 }
 
 // One bill form filled in and ready to print.
@@ -100,10 +73,7 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
     printers.setNextAnswerOk(recording);
     boxes.setNextAnswer(MsgResult::Ok);
     form.print();
-    Page page;
-    page.paper = recording->paper();
-    page.orientation = recording->orientation();
-    page.texts = recording->textOuts();
+    const BarePage page = RecordedPage(*recording);
     if (!recording->ended()) {
         std::printf("%s: the print did not end: %s\n", form.name.toLocal8Bit().constData(),
                     boxes.texts().join(QLatin1Char('|')).toLocal8Bit().constData());

@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kCommandMs = 60000;
 
-// Runs a CUPS client command; its standard output, or nullopt with `error`
-// set when it cannot be started or fails.
-std::optional<QString> RunCommand(const QString& program, const QStringList& arguments, QString& error)
+// Runs a CUPS client command, on `server` when one is named; its standard
+// output, or nullopt with `error` set when it cannot be started or fails.
+std::optional<QString> RunCommand(const QString& program, const QStringList& arguments, QString& error,
+                                  const QString& server = QString())
 {
     QProcess p;
+    if (!server.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), server);
+        p.setProcessEnvironment(environment);
+    }
     p.start(program, arguments);
     if (!p.waitForStarted(kCommandMs)) {
         error = QStringLiteral("%1 cannot be started: %2").arg(program, p.errorString());
@@ -35,7 +41,8 @@ std::optional<QString> RunCommand(const QString& program, const QStringList& arg
 
 // A PPD of our own: a PostScript-level description that CUPS reads for the
 // queue's papers and landscape rule, and a filter line that hands PDF pages
-// to the device unchanged (no filter package needed).
+// to the device unchanged (no filter package needed), or to a filter that
+// fails at once.
 QByteArray Ppd(CupsTestQueue::Driver driver)
 {
     QByteArray landscape;
@@ -61,8 +68,10 @@ QByteArray Ppd(CupsTestQueue::Driver driver)
                       "*FileSystem: False\n"
                       "*Throughput: \"1\"\n")
            + landscape
-           + QByteArray("*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n"
-                        "*OpenUI *PageSize/Media Size: PickOne\n"
+           + (driver == CupsTestQueue::Driver::FailingFilter
+                  ? QByteArray("*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 /bin/false\"\n")
+                  : QByteArray("*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n"))
+           + QByteArray("*OpenUI *PageSize/Media Size: PickOne\n"
                         "*OrderDependency: 10 AnySetup *PageSize\n"
                         "*DefaultPageSize: A4\n"
                         "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
@@ -95,7 +104,7 @@ QString CupsTestQueue::Unavailable()
     return {};
 }
 
-CupsTestQueue::CupsTestQueue(Driver driver)
+CupsTestQueue::CupsTestQueue(Driver driver, const QString& server) : server_(server)
 {
     static std::atomic<int> made{0};
     name_ = QStringLiteral("billprint_test_%1_%2_%3")
@@ -130,7 +139,7 @@ CupsTestQueue::~CupsTestQueue()
 bool CupsTestQueue::run(const QString& program, const QStringList& arguments, QString* output)
 {
     QString error;
-    const std::optional<QString> out = RunCommand(program, arguments, error);
+    const std::optional<QString> out = RunCommand(program, arguments, error, server_);
     if (!out) {
         error_ = error;
         return false;
@@ -148,6 +157,18 @@ bool CupsTestQueue::remove()
 {
     removed_ = true;
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name_});
+}
+
+bool CupsTestQueue::hold()
+{
+    return run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), name_, QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")});
+}
+
+bool CupsTestQueue::printThrough(const QString& device)
+{
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-v"), device,
+                                           QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")});
 }
 
 int CupsTestQueue::jobCount()

@@ -1,10 +1,11 @@
 #pragma once
-// A print queue of the local CUPS server, made by a test and removed when the
-// object goes: a name of its own (test programs running at once never share
-// a queue), a PPD written here (A4 and A3, the whole sheet printable, PDF
-// pages taken as they come, the landscape rule asked for) or none, and the
-// device file:/dev/null, so that a job the queue takes prints into nothing at
-// once. The CUPS client's commands run without a shell.
+// A print queue of the local CUPS server (or of a server of the test's own),
+// made by a test and removed when the object goes: a name of its own (test
+// programs running at once never share a queue), a PPD written here (A4 and
+// A3, the whole sheet printable, PDF pages taken as they come, the landscape
+// rule asked for) or none, and the device file:/dev/null, so that a job the
+// queue takes prints into nothing at once. The CUPS client's commands run
+// without a shell.
 #include "platform/print/QtPrintDevice.h"
 
 #include <QString>
@@ -15,17 +16,21 @@
 class CupsTestQueue {
 public:
     enum class Driver {
-        Plus90,       // a PPD with *LandscapeOrientation: Plus90
-        Minus90,      // a PPD with *LandscapeOrientation: Minus90
-        NoLandscape,  // a PPD that names no landscape rule
-        NoPpd,        // a raw queue: no PPD at all
+        Plus90,        // a PPD with *LandscapeOrientation: Plus90
+        Minus90,       // a PPD with *LandscapeOrientation: Minus90
+        NoLandscape,   // a PPD that names no landscape rule
+        NoPpd,         // a raw queue: no PPD at all
+        FailingFilter, // a PPD whose filter fails every job (/bin/false)
     };
 
     // Why no queue can be made here (no CUPS server answers, or the CUPS
     // client is not installed); empty when one can.
     static QString Unavailable();
 
-    explicit CupsTestQueue(Driver driver = Driver::NoLandscape);
+    // On `server` (as CUPS_SERVER takes it; empty: the one this process
+    // uses). To print to a queue of another server, the test points the
+    // process at it first (ScopedCupsServer).
+    explicit CupsTestQueue(Driver driver = Driver::NoLandscape, const QString& server = QString());
     ~CupsTestQueue(); // removes the queue when it is still there
     CupsTestQueue(const CupsTestQueue&) = delete;
     CupsTestQueue& operator=(const CupsTestQueue&) = delete;
@@ -40,6 +45,10 @@ public:
     bool reject(); // cupsreject: new jobs are refused
     bool stop();   // cupsdisable: jobs are taken and wait
     bool remove(); // lpadmin -x: the queue is deleted
+    bool hold();   // job-hold-until-default=indefinite: new jobs are held until released
+    // The queue's jobs go to `device`; a job its backend fails is aborted
+    // (printer-error-policy abort-job).
+    bool printThrough(const QString& device);
 
     // The jobs the queue holds or held, in any state; -1 when it cannot be asked.
     int jobCount();
@@ -54,6 +63,7 @@ private:
 
     QTemporaryDir dir_;
     QString name_;
+    QString server_;
     QString error_;
     bool removed_ = false;
 };

@@ -4,24 +4,40 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/services/MsgBox.h"
 #include "support/CupsTestQueue.h"
+#include "support/PrivateCupsServer.h"
+#include "support/ScopedCupsServer.h"
 
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 // For each queue made here, prints the filled window once (`print`, OK to
 // the question, on a fresh log: `clearLog`) as the printer dialog hands the
 // queue over, and checks the boxes, the log (`logCount`) and the queue's jobs:
 // - an accepting queue takes the job and the print is logged, nothing more said;
-// - a queue that refuses jobs (cupsreject), and a queue deleted while the
-//   printer dialog showed it: "打印没有完成：" naming the printer and what
-//   became of the job (titled `title`), no row, no job;
-// - a stopped queue (cupsdisable) takes the job, which waits: the print is
-//   logged, then an information box (titled `title`) says the printer is stopped.
-// Skipped, saying why, when no CUPS server answers.
+// - a queue that refuses jobs (cupsreject), a queue deleted while the printer
+//   dialog showed it, a job the queue's backend fails or cancels at once (on
+//   a scheduler of the test's own, whose backends do so), and a print server
+//   that does not answer (CUPS_SERVER pointed at a socket nobody listens on):
+//   "打印没有完成：" naming the printer and what became of the job (titled
+//   `title`), no row, and no job that prints;
+// - a stopped queue (cupsdisable) takes the job, which waits, and a queue
+//   whose filter fails at once stops the job with its reason: the print is
+//   logged, then an information box (titled `title`) says the printer is
+//   stopped, with the server's reason when it gave one; so too when the
+//   queue's backend stops the printer at once;
+// - a job still printing when the program stops following it (its backend
+//   runs on) was taken: the print is logged, nothing more said;
+// - a queue that holds new jobs takes the job and keeps it: the print is
+//   logged, then an information box says the job waits on the printer.
+// The busy cursor shown meanwhile is gone afterwards. Skipped, saying why,
+// when no CUPS server answers.
 inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
                                                     const QString& title, const std::function<void()>& print,
                                                     const std::function<void()>& clearLog,
@@ -29,60 +45,120 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
 {
     if (const QString why = CupsTestQueue::Unavailable(); !why.isEmpty())
         GTEST_SKIP() << "no print on a real queue: " << why.toStdString();
-    enum class Admin { None, Reject, Delete, Stop };
+    using Driver = CupsTestQueue::Driver;
+    enum class Admin {
+        None, Reject, Delete, Stop, Hold, FailingBackend, CancellingBackend, StoppingBackend, SlowBackend, NoServer
+    };
     struct Row {
         const char* name;
+        Driver driver;
         Admin admin;
         int rows;
-        int jobs;            // on the queue afterwards (a deleted queue has none to count)
-        QString box;         // the box after the question, "%1" the queue; empty for none
-        bool reasonFollows;  // the box goes on with the server's reason
+        int jobs;       // on the queue afterwards, in any state (a deleted queue has none to count)
+        QString box;    // the box after the question, "%1" the queue, "%2" the server's reason; empty for none
+        QString reason; // the reason expected in "%2"; empty: any that is not empty
         MsgIcon icon;
     };
+    const QString abortedBox = QStringLiteral("打印没有完成：打印机“%1”中止了打印任务：%2");
     const Row cases[] = {
-        {"accepting", Admin::None, 1, 1, {}, false, MsgIcon::None},
-        {"refusing jobs", Admin::Reject, 0, 0, QStringLiteral("打印没有完成：打印机“%1”拒绝了打印任务："), true,
+        {"accepting", Driver::NoLandscape, Admin::None, 1, 1, {}, {}, MsgIcon::None},
+        {"refusing jobs", Driver::NoLandscape, Admin::Reject, 0, 0,
+         QStringLiteral("打印没有完成：打印机“%1”拒绝了打印任务：%2"), {}, MsgIcon::None},
+        {"deleted", Driver::NoLandscape, Admin::Delete, 0, 0, QStringLiteral("打印没有完成：打印机“%1”已不存在。"), {},
          MsgIcon::None},
-        {"deleted", Admin::Delete, 0, 0, QStringLiteral("打印没有完成：打印机“%1”已不存在。"), false, MsgIcon::None},
-        {"stopped", Admin::Stop, 1, 1, QStringLiteral("打印机“%1”已停止，任务将在打印机恢复后打印。"), false,
-         MsgIcon::Information},
+        {"stopped", Driver::NoLandscape, Admin::Stop, 1, 1,
+         QStringLiteral("打印机“%1”已停止，任务将在打印机恢复后打印。"), {}, MsgIcon::Information},
+        {"filter failing at once", Driver::FailingFilter, Admin::None, 1, 1,
+         QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。"), {}, MsgIcon::Information},
+        {"holding new jobs", Driver::NoLandscape, Admin::Hold, 1, 1,
+         QStringLiteral("打印任务在打印机“%1”上等待，释放后才会打印。"), {}, MsgIcon::Information},
+        {"backend failing at once, abort-job", Driver::NoLandscape, Admin::FailingBackend, 0, 1, abortedBox,
+         QString::fromLatin1(PrivateCupsServer::kFailingReason), MsgIcon::None},
+        {"backend cancelling at once", Driver::NoLandscape, Admin::CancellingBackend, 0, 1, abortedBox,
+         QString::fromLatin1(PrivateCupsServer::kCancellingReason), MsgIcon::None},
+        {"backend stopping the printer at once", Driver::NoLandscape, Admin::StoppingBackend, 1, 1,
+         QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。"),
+         QString::fromLatin1(PrivateCupsServer::kStoppingReason), MsgIcon::Information},
+        {"backend still printing after the moment followed", Driver::NoLandscape, Admin::SlowBackend, 1, 1, {}, {},
+         MsgIcon::None},
+        {"print server not answering", Driver::NoLandscape, Admin::NoServer, 0, 0,
+         QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。"), {}, MsgIcon::None},
     };
+    // The backends that fail run on a scheduler of the test's own; a socket
+    // in an empty folder is a print server nobody answers on.
+    PrivateCupsServer ownServer;
+    ASSERT_TRUE(ownServer.started()) << ownServer.error().toStdString();
+    const QTemporaryDir nowhere;
+    ASSERT_TRUE(nowhere.isValid());
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
-        CupsTestQueue queue;
+        const bool onOwnServer = c.admin == Admin::FailingBackend || c.admin == Admin::CancellingBackend
+                                 || c.admin == Admin::StoppingBackend || c.admin == Admin::SlowBackend;
+        CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
         ASSERT_TRUE(queue.made()) << queue.error().toStdString();
-        // The queue as the printer dialog showed it and handed it over.
-        const std::shared_ptr<QtPrintDevice> device = queue.device();
-        ASSERT_TRUE(device->printer().isValid());
-        bool administered = true;
-        switch (c.admin) {
-        case Admin::None: break;
-        case Admin::Reject: administered = queue.reject(); break;
-        case Admin::Delete: administered = queue.remove(); break;
-        case Admin::Stop: administered = queue.stop(); break;
-        }
-        ASSERT_TRUE(administered) << queue.error().toStdString();
-
         clearLog();
         boxes.clear();
-        boxes.setNextAnswer(MsgResult::Ok);
-        printers.setNextAnswerOk(device);
-        print();
+        {
+            // The program talks to the server the queue is on; the queue is
+            // handed over as the printer dialog showed it, then administered.
+            std::optional<ScopedCupsServer> server;
+            if (onOwnServer)
+                server.emplace(ownServer.socket());
+            ASSERT_TRUE(!server || server->switched());
+            const std::shared_ptr<QtPrintDevice> device = queue.device();
+            ASSERT_TRUE(device->printer().isValid());
+            bool administered = true;
+            switch (c.admin) {
+            case Admin::None: break;
+            case Admin::Reject: administered = queue.reject(); break;
+            case Admin::Delete: administered = queue.remove(); break;
+            case Admin::Stop: administered = queue.stop(); break;
+            case Admin::Hold: administered = queue.hold(); break;
+            case Admin::FailingBackend:
+                administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kFailingDevice));
+                break;
+            case Admin::CancellingBackend:
+                administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kCancellingDevice));
+                break;
+            case Admin::StoppingBackend:
+                administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kStoppingDevice));
+                break;
+            case Admin::SlowBackend:
+                administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kSlowDevice));
+                break;
+            case Admin::NoServer:
+                server.emplace(nowhere.filePath(QStringLiteral("cups.sock")));
+                administered = server->switched();
+                break;
+            }
+            ASSERT_TRUE(administered) << queue.error().toStdString();
+            boxes.setNextAnswer(MsgResult::Ok);
+            printers.setNextAnswerOk(device);
+            print();
+        }
 
         EXPECT_EQ(logCount(), c.rows);
         if (c.admin != Admin::Delete)
             EXPECT_EQ(queue.jobCount(), c.jobs);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ASSERT_EQ(boxes.shown().size(), c.box.isEmpty() ? 1 : 2) << boxes.texts().join('|').toStdString();
         EXPECT_EQ(boxes.shown().first().text, QStringLiteral("是否保存记录"));
         if (c.box.isEmpty())
             continue;
         const MsgBoxRequest& told = boxes.shown().last();
         const QString expected = c.box.arg(queue.name());
-        if (c.reasonFollows) {
-            EXPECT_TRUE(told.text.startsWith(expected)) << told.text.toStdString();
-            EXPECT_GT(told.text.size(), expected.size()) << "no reason given";
-        } else {
+        const qsizetype reasonAt = expected.indexOf(QStringLiteral("%2"));
+        if (reasonAt < 0) {
             EXPECT_EQ(told.text, expected);
+        } else {
+            const QString before = expected.left(reasonAt);
+            const QString after = expected.mid(reasonAt + 2);
+            ASSERT_TRUE(told.text.startsWith(before) && told.text.endsWith(after)) << told.text.toStdString();
+            const QString reason = told.text.mid(before.size(), told.text.size() - before.size() - after.size());
+            if (c.reason.isEmpty())
+                EXPECT_FALSE(reason.trimmed().isEmpty()) << "no reason given";
+            else
+                EXPECT_EQ(reason, c.reason);
         }
         EXPECT_EQ(told.buttons, MsgButtons::OkOnly);
         EXPECT_EQ(told.icon, c.icon);

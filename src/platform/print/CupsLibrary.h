@@ -18,14 +18,25 @@ struct CupsLibrary {
     decltype(&::cupsGetPPD) getPPD;
     decltype(&::ppdOpenFile) ppdOpenFile;
     decltype(&::ppdClose) ppdClose;
-    decltype(&::cupsGetJobs2) getJobs2;
-    decltype(&::cupsFreeJobs) freeJobs;
-    decltype(&::cupsGetNamedDest) getNamedDest;
-    decltype(&::cupsFreeDests) freeDests;
-    decltype(&::cupsGetOption) getOption;
     decltype(&::cupsLastError) lastError;
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::cupsUser) user;
+    // IPP requests of the program's own (what became of a job).
+    decltype(&::cupsDoRequest) doRequest;
+    decltype(&::ippNewRequest) ippNewRequest;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::ippAddStrings) ippAddStrings;
+    decltype(&::ippAddInteger) ippAddInteger;
+    decltype(&::ippAddBoolean) ippAddBoolean;
+    decltype(&::ippDelete) ippDelete;
+    decltype(&::ippFirstAttribute) ippFirstAttribute;
+    decltype(&::ippNextAttribute) ippNextAttribute;
+    decltype(&::ippGetName) ippGetName;
+    decltype(&::ippGetGroupTag) ippGetGroupTag;
+    decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippGetString) ippGetString;
+    decltype(&::ippPort) ippPort;
+    decltype(&::httpAssembleURI) httpAssembleURI;
 };
 
 #pragma GCC diagnostic pop

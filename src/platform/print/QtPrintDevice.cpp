@@ -4,7 +4,9 @@
 #include "platform/print/QueueJobCheck.h"
 #include "platform/services/Settings.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -32,6 +34,15 @@ bool PrintsToQueue(const QPrinter& printer)
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()
            && !printer.printerName().isEmpty();
 }
+
+// The busy cursor while the window's thread waits for the print server.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 LandscapeRule PrinterLandscapeRule(const QPrinter& printer)
 {
@@ -168,10 +179,15 @@ bool QtPrintDevice::endDocument()
     }
     open_ = false;
     notice_.clear();
-    // Qt reports a job that a queue refused as printed: the queue is asked.
+    // Qt reports a job that a queue refused as printed: the queue is asked,
+    // and the job followed for a moment, while the operator sees the program
+    // busy.
+    std::optional<BusyCursor> busy;
     std::optional<QueueJobCheck> queueJob;
-    if (PrintsToQueue(*printer_))
+    if (PrintsToQueue(*printer_)) {
+        busy.emplace();
         queueJob.emplace(printer_->printerName(), printer_->docName());
+    }
     QPainter painter;
     if (!painter.begin(printer_)) {
         error_ = QStringLiteral("无法开始打印，请检查打印机。");
@@ -209,11 +225,24 @@ bool QtPrintDevice::endDocument()
                      ? QStringLiteral("打印机“%1”拒绝了打印任务。").arg(name)
                      : QStringLiteral("打印机“%1”拒绝了打印任务：%2").arg(name, handedOver.reason);
         return false;
+    case QueueJobOutcome::Kind::Failed:
+        error_ = handedOver.reason.isEmpty()
+                     ? QStringLiteral("打印机“%1”中止了打印任务。").arg(name)
+                     : QStringLiteral("打印机“%1”中止了打印任务：%2").arg(name, handedOver.reason);
+        return false;
     case QueueJobOutcome::Kind::Gone:
         error_ = QStringLiteral("打印机“%1”已不存在。").arg(name);
         return false;
+    case QueueJobOutcome::Kind::Unreachable:
+        error_ = QStringLiteral("打印机“%1”的打印服务没有响应。").arg(name);
+        return false;
     case QueueJobOutcome::Kind::Stopped:
-        notice_ = QStringLiteral("打印机“%1”已停止，任务将在打印机恢复后打印。").arg(name);
+        notice_ = handedOver.reason.isEmpty()
+                      ? QStringLiteral("打印机“%1”已停止，任务将在打印机恢复后打印。").arg(name)
+                      : QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。").arg(name, handedOver.reason);
+        break;
+    case QueueJobOutcome::Kind::Held:
+        notice_ = QStringLiteral("打印任务在打印机“%1”上等待，释放后才会打印。").arg(name);
         break;
     case QueueJobOutcome::Kind::Accepted:
     case QueueJobOutcome::Kind::Unchecked:

@@ -49,8 +49,11 @@ public:
     bool deleteObject(FontHandle font) override;
     bool textOut(int x, int y, const QString& text, int byteCount) override;
     // On a CUPS queue the document has ended only when the queue took the
-    // job: a job the server refused, or a queue that no longer exists, is a
-    // failure naming the printer; a job taken by a stopped queue ends with a
+    // job, followed for a moment after the hand-over with the busy cursor: a
+    // job the server refused, or cancelled or aborted in that moment, a
+    // queue that no longer exists and a print server that does not answer
+    // are failures naming the printer; a job that waits on a stopped printer
+    // (the server's reason given, when it gave one) or is held ends with a
     // notice. Into a file, Qt's own result.
     bool endDocument() override;
     void abort() override;

@@ -1,97 +1,137 @@
 #include "platform/print/QueueJobCheck.h"
 
 #include "platform/print/CupsLibrary.h"
+#include "platform/print/QueueJobRequests.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QElapsedTimer>
 
-#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace {
 
-struct QueueJob {
-    int id;
-    QString title;
-    QString user;
-    ipp_jstate_t state;
+using Kind = QueueJobOutcome::Kind;
+
+// What the hand-over's own answer said.
+struct HandOver {
+    bool failed = false;
+    QString reason;
 };
 
-// This user's jobs on the queue, whatever their state (finished ones as far
-// as the server keeps them); nullopt when the server cannot list them.
-std::optional<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue)
+// The job as the server holds it now, once it will not change by itself in
+// the moment followed: ended, failed, stopped, held, or waiting on a stopped
+// queue; nullopt while it waits its turn or prints.
+std::optional<QueueJobOutcome> Settled(const QueueJob& job, const QueueState& queue, const HandOver& handOver)
 {
-    cups_job_t* jobs = nullptr;
-    const int count = cups.getJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
-    if (count < 0)
+    switch (job.state) {
+    case IPP_JSTATE_COMPLETED:
+        return QueueJobOutcome{Kind::Accepted, {}};
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        // A job cancelled as it was handed over (its document refused) is
+        // the hand-over's refusal; one that failed afterwards never printed.
+        if (handOver.failed)
+            return QueueJobOutcome{Kind::Refused, handOver.reason};
+        return QueueJobOutcome{Kind::Failed, job.message};
+    case IPP_JSTATE_HELD:
+        return QueueJobOutcome{Kind::Held, {}};
+    case IPP_JSTATE_STOPPED:
+        return QueueJobOutcome{Kind::Stopped, job.message};
+    case IPP_JSTATE_PENDING:
+        if (queue.stopped)
+            return QueueJobOutcome{Kind::Stopped, job.message};
         return std::nullopt;
-    QList<QueueJob> out;
-    out.reserve(count);
-    for (int i = 0; i < count; ++i)
-        out.append({jobs[i].id, QString::fromUtf8(jobs[i].title), QString::fromUtf8(jobs[i].user), jobs[i].state});
-    cups.freeJobs(count, jobs);
-    return out;
+    case IPP_JSTATE_PROCESSING:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A job the server took and keeps, as it stands when it is followed no longer.
+QueueJobOutcome Taken(const QueueState& queue, const QString& message)
+{
+    return queue.stopped ? QueueJobOutcome{Kind::Stopped, message} : QueueJobOutcome{Kind::Accepted, {}};
 }
 
 } // namespace
 
 QueueJobCheck::QueueJobCheck(const QString& queue, const QString& title)
-    : queue_(queue.section(QLatin1Char('/'), 0, 0)), instance_(queue.section(QLatin1Char('/'), 1)), title_(title)
+    : queue_(queue.section(QLatin1Char('/'), 0, 0)), title_(title)
 {
     const CupsLibrary* cups = Cups();
     if (!cups)
         return;
-    if (const std::optional<QList<QueueJob>> jobs = UserJobs(*cups, queue_.toUtf8()))
-        for (const QueueJob& job : *jobs)
-            newestBefore_ = std::max(newestBefore_, job.id);
+    const Asked<int> ended = AskRecentlyEndedJobId(*cups, queue_.toUtf8());
+    if (ended.answer == ServerAnswer::Answered)
+        newestBefore_ = ended.value;
 }
 
 QueueJobOutcome QueueJobCheck::outcome() const
 {
-    using Kind = QueueJobOutcome::Kind;
     const CupsLibrary* cups = Cups();
     if (!cups)
         return {};
     // The server's answer to the hand-over, copied before the next request
     // replaces it.
-    const ipp_status_t handOver = cups->lastError();
-    const bool handOverFailed = handOver >= IPP_STATUS_REDIRECTION_OTHER_SITE;
-    const QString reason = handOverFailed ? QString::fromUtf8(cups->lastErrorString()).trimmed() : QString();
+    HandOver handOver;
+    handOver.failed = cups->lastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE;
+    if (handOver.failed)
+        handOver.reason = QString::fromUtf8(cups->lastErrorString()).trimmed();
 
     const QByteArray queue = queue_.toUtf8();
-    const QByteArray instance = instance_.toUtf8();
-    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                           instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest) {
-        if (cups->lastError() == IPP_STATUS_ERROR_NOT_FOUND)
-            return {Kind::Gone, {}};
+    QueueState state = AskQueueState(*cups, queue);
+    switch (state.answer) {
+    case ServerAnswer::NotFound:
+        return {Kind::Gone, {}};
+    case ServerAnswer::NoAnswer:
+        // A job handed over before the server went is the server's: nothing
+        // more is known of it.
+        return handOver.failed ? QueueJobOutcome{Kind::Unreachable, {}} : QueueJobOutcome{};
+    case ServerAnswer::Failed:
         // The server cannot be asked now: only the hand-over's answer is known.
-        return handOverFailed ? QueueJobOutcome{Kind::Refused, reason} : QueueJobOutcome{};
+        return handOver.failed ? QueueJobOutcome{Kind::Refused, handOver.reason} : QueueJobOutcome{};
+    case ServerAnswer::Answered:
+        break;
     }
-    const QByteArray state = cups->getOption("printer-state", dest->num_options, dest->options);
-    cups->freeDests(1, dest);
-    const Kind held = state.toInt() == IPP_PSTATE_STOPPED ? Kind::Stopped : Kind::Accepted;
 
-    // Ours: the newest job of this user with this title that is newer than
-    // every job the queue had before.
+    // Ours: the newest job of this user with this title among those newer
+    // than the one noted before the hand-over.
     const QString user = QString::fromUtf8(cups->user());
     std::optional<QueueJob> ours;
-    if (const std::optional<QList<QueueJob>> jobs = UserJobs(*cups, queue)) {
-        for (const QueueJob& job : *jobs) {
-            const bool mine = job.id > newestBefore_ && job.user == user && (title_.isEmpty() || job.title == title_);
-            if (mine && (!ours || job.id > ours->id))
-                ours = job;
+    const Asked<QList<QueueJob>> jobs = AskJobsFrom(*cups, queue, newestBefore_ + 1);
+    for (const QueueJob& job : jobs.value) {
+        const bool mine = job.id > newestBefore_ && job.user == user && (title_.isEmpty() || job.title == title_);
+        if (mine && (!ours || job.id > ours->id))
+            ours = job;
+    }
+    if (!ours) {
+        if (handOver.failed)
+            return {Kind::Refused, handOver.reason};
+        // The server took the job and keeps no record of it now (a server
+        // that keeps no job history forgets a job as soon as it has printed).
+        return Taken(state, {});
+    }
+
+    // Followed for a moment, one job and the queue's state asked at a time.
+    QElapsedTimer followed;
+    followed.start();
+    for (;;) {
+        if (const std::optional<QueueJobOutcome> settled = Settled(*ours, state, handOver))
+            return *settled;
+        if (followed.elapsed() >= kFollowMs)
+            return Taken(state, ours->message);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kAskEveryMs));
+        const Asked<QueueJob> now = AskJob(*cups, queue, ours->id);
+        if (now.answer != ServerAnswer::Answered)
+            return Taken(state, ours->message); // forgotten as it ended, or the server went: it took the job
+        ours = now.value;
+        // A printer the server stops meanwhile leaves the job waiting.
+        if (ours->state == IPP_JSTATE_PENDING) {
+            const QueueState nowState = AskQueueState(*cups, queue);
+            if (nowState.answer == ServerAnswer::Answered)
+                state = nowState;
         }
     }
-    if (ours) {
-        // A job cancelled as it was handed over (its document refused) never prints.
-        if (ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
-            return {Kind::Refused, reason};
-        return {held, {}};
-    }
-    if (handOverFailed)
-        return {Kind::Refused, reason};
-    // The server took the job and keeps no record of it now (a server that
-    // keeps no job history forgets a job as soon as it has printed).
-    return {held, {}};
 }

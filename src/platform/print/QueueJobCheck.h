@@ -1,39 +1,51 @@
 #pragma once
 // What became of a page handed to a CUPS queue. Qt's CUPS output hands the
 // job over and reports success whatever the print server answered (a queue
-// that refuses jobs, a queue deleted while the printer dialog showed it), so
-// the server is asked itself: the answer it gave to the hand-over, the job it
-// took (a job of this user with this title and an id above the newest one
-// noted before the hand-over) and its state, and the queue's state.
+// that refuses jobs, a queue deleted while the printer dialog showed it, a
+// server that does not answer), so the server is asked itself: the answer it
+// gave to the hand-over, the queue's state, and the job it took (a job of
+// this user with this title and an id above one noted before the hand-over).
+// A job can still fail in the moment after the hand-over (a filter or the
+// printer's backend failing at once), so the job is followed for that moment
+// until it has ended, failed, stopped or is held; a job still printing then
+// counts as taken. What becomes of it later is not followed.
 #include <QString>
 
 struct QueueJobOutcome {
     enum class Kind {
-        Accepted,  // the queue holds the job (it may have printed already)
-        Stopped,   // the queue holds the job but is stopped: it prints when the queue restarts
-        Refused,   // the server refused the job, or cancelled it at once
-        Gone,      // the queue does not exist
-        Unchecked, // libcups or the server could not be asked: nothing is known
+        Accepted,    // the queue holds the job (it may have printed already)
+        Stopped,     // the job waits on a stopped printer, or the server stopped it: it prints once restarted
+        Held,        // the queue holds the job until someone releases it
+        Refused,     // the server refused the job, or cancelled it as it was handed over
+        Failed,      // the server took the job, then cancelled or aborted it
+        Gone,        // the queue does not exist
+        Unreachable, // no print server answered the hand-over or the check
+        Unchecked,   // libcups or the server could not be asked: nothing is known
     };
     Kind kind = Kind::Unchecked;
-    QString reason; // Refused: the server's reason, when it gave one
+    QString reason; // Refused, Failed, Stopped: what the server said, when it said anything
 };
 
 class QueueJobCheck {
 public:
-    // Notes the newest job of this user on `queue` (QPrinter's printer name:
-    // a queue, or a queue and an instance as "queue/instance"), for a job
+    // How long the job is followed after the hand-over, at most, and how
+    // often it is asked about meanwhile.
+    static constexpr int kFollowMs = 1000;
+    static constexpr int kAskEveryMs = 15;
+
+    // Notes where this user's jobs on `queue` (QPrinter's printer name: a
+    // queue, or a queue and an instance as "queue/instance") stand, for a job
     // titled `title`. Opens libcups.
     QueueJobCheck(const QString& queue, const QString& title);
 
-    // Asks the server about the job handed over since. To be called right
-    // after the hand-over, before anything else on this thread asks libcups:
-    // the hand-over's own answer is libcups' last one until then.
+    // Asks the server about the job handed over since, and follows it for up
+    // to kFollowMs. To be called right after the hand-over, before anything
+    // else on this thread asks libcups: the hand-over's own answer is
+    // libcups' last one until then.
     QueueJobOutcome outcome() const;
 
 private:
     QString queue_;
-    QString instance_;
     QString title_;
-    int newestBefore_ = 0;
+    int newestBefore_ = 0; // every job handed over afterwards has a higher id
 };

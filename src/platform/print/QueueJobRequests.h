@@ -1,0 +1,55 @@
+#pragma once
+// The questions the job check asks the print server about a queue and this
+// user's jobs on it, one IPP request each. Each asks only for what it needs
+// (the queue's state, the jobs from an id on, one job by its id), so that
+// what it costs does not grow with the jobs the server keeps from earlier
+// prints.
+#include "platform/print/CupsLibrary.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// How the server answered a request.
+enum class ServerAnswer {
+    Answered,
+    NotFound, // the queue or the job does not exist
+    NoAnswer, // no print server could be reached
+    Failed,   // the server answered with another error
+};
+
+struct QueueState {
+    ServerAnswer answer = ServerAnswer::Failed;
+    bool stopped = false; // the queue takes jobs but prints none
+};
+
+struct QueueJob {
+    int id = 0;
+    QString title;
+    QString user;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    QString message; // what the print system last said about the job, often empty
+};
+
+template <typename Value>
+struct Asked {
+    ServerAnswer answer = ServerAnswer::Failed;
+    Value value{};
+};
+
+// `queue` is a queue's name (without an instance).
+QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue);
+
+// The id of one of this user's jobs on the queue that ended last (the server
+// lists ended jobs newest first by the second they ended in; one is asked
+// for): a job handed over afterwards has a higher id, and few lie between.
+// 0 when the server keeps no ended job of this user there.
+Asked<int> AskRecentlyEndedJobId(const CupsLibrary& cups, const QByteArray& queue);
+
+// This user's jobs on the queue whose id is `firstId` or above, in any state.
+Asked<QList<QueueJob>> AskJobsFrom(const CupsLibrary& cups, const QByteArray& queue, int firstId);
+
+// The job `id` on the queue.
+Asked<QueueJob> AskJob(const CupsLibrary& cups, const QByteArray& queue, int id);
