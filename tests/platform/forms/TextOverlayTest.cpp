@@ -8,7 +8,7 @@
 // closer than their height overlap. A text re-broken under the operator's
 // cursor keeps the typing where it was. In a window, what runs past the
 // picture is drawn over the free area beside it, never over another control,
-// and the window widens for what runs past its own edge.
+// and the window widens for what runs past its own edge, within its screen.
 #include "FormsTestUtil.h"
 #include "platform/forms/LaidOutLine.h"
 #include "platform/forms/TextOverlay.h"
@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -554,6 +555,71 @@ TEST_F(TextOverlayInWindowTest, TheWindowGrowsToShowATextPastItsEdgeAndShrinksBa
     account->setCaption(QStringLiteral("4420158000005252"));
     QApplication::processEvents();
     EXPECT_EQ(window.size(), designed);
+}
+
+// The widening stays on the window's screen: the window widens no further
+// than the screen's available width, and one widened past the screen's
+// right edge moves left until it is on the screen, also when the text came
+// while it was hidden; one that has the room stays where it is. A text the
+// screen has the room for is seen whole.
+TEST_F(TextOverlayInWindowTest, TheWideningStaysOnTheScreen)
+{
+    struct Case {
+        const char* what;
+        float points;        // the account's font size; 0: as it is
+        int rightOfScreen;   // the window's right edge before, from the screen's right edge
+        bool hidden;         // the text comes while the window is hidden
+        bool fitsOnScreen;
+    };
+    const QRect screen = window.screen()->availableGeometry();
+    const Case cases[] = {
+        {"room beside the window", 0, -300, false, true},
+        {"at the screen's right edge", 0, -5, false, true},
+        {"at the screen's right edge, shown afterwards", 0, -5, true, true},
+        {"144 points, wider than the screen", 144, -300, false, false},
+        {"144 points, at the screen's right edge, shown afterwards", 144, -5, true, false},
+    };
+    const QString digits = QStringLiteral("44201580000052528899012345");
+    const QFont font = account->font();
+    const QSize designed = window.size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account->setCaption(QStringLiteral("1234"));
+        account->setFont(font);
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), designed);
+        const int frame = window.frameGeometry().width() - window.width();
+        window.move(screen.right() + c.rightOfScreen - window.frameGeometry().width() + 1, screen.top() + 40);
+        QApplication::processEvents();
+        const QPoint before = window.pos();
+        if (c.hidden)
+            window.hide();
+        if (c.points > 0)
+            account->setFontSize(c.points);
+        account->setCaption(digits);
+        if (c.hidden) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        QApplication::processEvents();
+
+        const QRect placed = window.frameGeometry();
+        EXPECT_GE(placed.left(), screen.left());
+        EXPECT_LE(placed.right(), screen.right());
+        const int textRight = account->mapTo(&window, QPoint(0, 0)).x()
+                              + QFontMetrics(account->font()).horizontalAdvance(digits);
+        ASSERT_EQ(textRight + picture->x() <= screen.width() - frame, c.fitsOnScreen);
+        if (c.fitsOnScreen) {
+            EXPECT_GE(window.width(), textRight + picture->x());
+            EXPECT_TRUE(inked(row(textRight - 10, textRight)));
+        } else {
+            EXPECT_EQ(window.width(), screen.width() - frame);
+        }
+        if (c.rightOfScreen + window.width() - designed.width() <= 0)
+            EXPECT_EQ(window.pos(), before);
+        else
+            EXPECT_EQ(placed.right(), screen.right());
+    }
 }
 
 } // namespace
