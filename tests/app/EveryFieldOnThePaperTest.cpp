@@ -3,9 +3,10 @@
 // the "建设银行" layouts), filled with the longest texts its lines take and
 // printed through the window's own print command onto a PDF printer as the
 // printer dialog hands one over: every text lands inside the printable area
-// of the page that print set up, and none is lost off the sheet. Where the
-// factory layout puts a field's longest text past the sheet's edge, the print
-// refuses it by name before the page opens, and nothing is logged.
+// of the page that print set up, and none is lost off the sheet; the printer
+// dialog showed that page. Where the factory layout puts a field's longest
+// text past the sheet's edge, the print refuses it by name before the page
+// opens, and nothing is logged.
 //
 // The longest texts: a field printed in two lines gets two full lines of its
 // characters per line (a name printed once in two lines and once on one line
@@ -450,6 +451,16 @@ TEST_P(EveryFieldOnThePaper, EveryTextLiesInsideThePrintableAreaOrThePrintIsRefu
     print();
     ASSERT_EQ(dir.boxes.texts(), QStringList{QStringLiteral("是否保存记录")});
     ASSERT_TRUE(recording->ended());
+    // Every printer dialog of the case showed the page the print set up.
+    const QList<PrintCall> papers = recording->callsOf(PrintCall::Kind::SetPaper);
+    const QList<PrintCall> orientations = recording->callsOf(PrintCall::Kind::SetOrientation);
+    ASSERT_FALSE(papers.isEmpty());
+    ASSERT_FALSE(orientations.isEmpty());
+    ASSERT_FALSE(printers.pagesShown().isEmpty());
+    for (const PrintPage& shown : printers.pagesShown()) {
+        EXPECT_EQ(shown.paper, papers.last().paper);
+        EXPECT_EQ(shown.orientation, orientations.last().orientation);
+    }
     QStringList drawn;
     for (const PrintCall& call : recording->textOuts())
         drawn << call.drawnText;

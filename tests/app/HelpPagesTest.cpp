@@ -44,9 +44,10 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageIsReached)
         EXPECT_TRUE(reached.contains(page)) << page.toStdString() << " is not reached from the index";
 }
 
-// What an operator asks the help about the limits the README names: the
-// converter's range, which layouts take an A3 sheet, and that the printer
-// dialog has no print to a file.
+// What an operator asks the help about the limits the README names (the
+// converter's range, which layouts take an A3 sheet, that the printer dialog
+// has no print to a file), and that a paper picked in the printer dialog
+// leaves the print's own.
 TEST(HelpPages, TellTheLimitsTheProgramHas)
 {
     struct Case {
@@ -59,6 +60,7 @@ TEST(HelpPages, TellTheLimitsTheProgramHas)
         {"templates.html", "支票的“针式打印机_横向靠左进纸”"},
         {"templates.html", "带左联的进帐单“通用二”的“针式打印机_横向靠左进纸”）使用 A3 纸"},
         {"templates.html", "不能“打印到文件”"},
+        {"templates.html", "无论在打印机对话框中选了什么纸张，打印总是使用版式的纸张和方向"},
     };
     const QDir help(QStringLiteral(BP_SOURCE_DIR "/assets/help"));
     for (const Case& c : cases) {

@@ -166,6 +166,12 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
         if (const std::optional<double> number = TemplateNumber(it.value()))
             source.setNumber(it.key(), *number);
     job.fillSource(source, printerType);
+    // The paper and orientation the path prints on with the options ticked.
+    const PageSetup* page = path->pageFor(printerType, source);
+    if (!page) {
+        Tell(texts, texts.unknownPrinterType.arg(printerType));
+        return;
+    }
 
     if (const QStringList missing = PrintPathMissingColumns(*path, source); !missing.isEmpty()) {
         Tell(texts, MissingColumnsMessage(missing));
@@ -182,7 +188,7 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
 
     const bool logIt = MsgBox(kSaveQuestion, MsgButtons::OkCancel, MsgIcon::Question, texts.boxTitle) == MsgResult::Ok;
 
-    const std::shared_ptr<PrintDevice> device = ShowPrinterDialog(window);
+    const std::shared_ptr<PrintDevice> device = ShowPrinterDialog(window, PrintPage{page->paper, page->orientation});
     if (!device)
         return; // Cancel in the printer dialog
 

@@ -6,8 +6,9 @@
 //    a password too long for its boxes ...) are refused with a box: nothing
 //    else happens.
 // 2. The template in use is read once. Without one, with a printer-and-feed
-//    type that no path of the form serves, or with a column the chosen path
-//    will read holding no number, a box says so.
+//    type that no path of the form serves (or no page of the path serves with
+//    the options ticked), or with a column the chosen path will read holding
+//    no number, a box says so.
 // 3. Every text the path will print is checked against the paper, in print
 //    order, and the first that cannot go out as it stands is refused with a
 //    box naming its field: a character the print's character set (GBK)
@@ -16,7 +17,9 @@
 //    path prints it in, than the whole sheet the path sets up for the type
 //    ("…太长，请重输!": no position can fit it).
 // 4. "是否保存记录" (OK / Cancel, question icon); the answer is remembered.
-// 5. The printer dialog. Cancel ends the command silently.
+// 5. The printer dialog, showing the paper and orientation the path prints
+//    on; a paper picked there does not change them. Cancel ends the command
+//    silently.
 // 6. The path's page (paper and orientation) is set up on the chosen printer
 //    and every text the path will draw is measured where it would fall, with
 //    the printer's own font metrics: the first whose cell does not lie wholly

@@ -3,15 +3,20 @@
 #include "platform/forms/GrowthLimit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QtMath>
+
+#include <utility>
 
 // The plain-text layout with the lines of every block, and the blocks
 // themselves, a fixed step apart: each line's top lies one step below the top
@@ -66,18 +71,22 @@ int BoxLength(const QString& shown)
     return length;
 }
 
-// The parts of the selections that lie in the block, as ranges of its
-// layout, the way the editor hands them to the layout it paints.
-QList<QTextLayout::FormatRange> SelectionsIn(const QTextBlock& block,
+// The parts of the selections that lie in one line of the block, as ranges
+// of its layout, the way the editor hands them to the layout it paints (the
+// last line holds the block's line break).
+QList<QTextLayout::FormatRange> SelectionsIn(const QTextBlock& block, int lineIndex,
                                              const QList<QAbstractTextDocumentLayout::Selection>& selections)
 {
     QList<QTextLayout::FormatRange> ranges;
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineAt(lineIndex);
+    const int lineStart = line.textStart();
+    const int lineEnd = lineStart + line.textLength() + (lineIndex == layout->lineCount() - 1 ? 1 : 0);
     const int start = block.position();
-    const int length = block.length();
     for (const QAbstractTextDocumentLayout::Selection& selection : selections) {
-        const int from = selection.cursor.selectionStart() - start;
-        const int to = selection.cursor.selectionEnd() - start;
-        if (from < length && to > 0 && to > from) {
+        const int from = qMax(selection.cursor.selectionStart() - start, lineStart);
+        const int to = qMin(selection.cursor.selectionEnd() - start, lineEnd);
+        if (to > from) {
             QTextLayout::FormatRange range;
             range.start = from;
             range.length = to - from;
@@ -88,7 +97,107 @@ QList<QTextLayout::FormatRange> SelectionsIn(const QTextBlock& block,
     return ranges;
 }
 
+// The rows the glyphs of a line cover, from the top of its block's layout:
+// their outlines as the font draws them. A line without a visible glyph
+// covers its baseline alone.
+std::pair<qreal, qreal> GlyphRows(const QTextLine& line)
+{
+    qreal top = line.y() + line.ascent();
+    qreal bottom = top;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF outline = font.boundingRect(glyphs.at(i));
+            if (outline.isEmpty())
+                continue;
+            top = qMin(top, positions.at(i).y() + outline.top());
+            bottom = qMax(bottom, positions.at(i).y() + outline.bottom());
+        }
+    }
+    return {top, bottom};
+}
+
+// Where two lines meet: between their own rows when they do not overlap;
+// lines a step apart that is less than their height overlap, and meet
+// halfway between the glyphs of the upper and those of the lower, within the
+// rows both share.
+qreal RowsBetween(const QRectF& upper, qreal upperGlyphBottom, const QRectF& lower, qreal lowerGlyphTop)
+{
+    if (upper.bottom() <= lower.top())
+        return (upper.bottom() + lower.top()) / 2;
+    return qBound(lower.top(), (upperGlyphBottom + lowerGlyphTop) / 2, upper.bottom());
+}
+
+// Far enough to stand for no edge at all.
+constexpr qreal kFar = 1e6;
+
 } // namespace
+
+// A line of the editor where it is drawn: its own rows (the line's height
+// from its top) and the rows its glyphs cover.
+struct MultiLineEdit::ShownLine {
+    QTextBlock block;
+    int index = 0;      // in the block's layout
+    QPointF blockAt;    // where the block's layout is drawn
+    QRectF rows;
+    qreal glyphTop = 0;
+    qreal glyphBottom = 0;
+};
+
+QList<MultiLineEdit::ShownLine> MultiLineEdit::shownLines(QPointF offset) const
+{
+    QList<ShownLine> lines;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const qreal height = blockBoundingRect(block).height(); // places the lines a step apart
+        if (block.isVisible()) {
+            const QTextLayout* layout = block.layout();
+            const QPointF at = offset + layout->position();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const auto [glyphTop, glyphBottom] = GlyphRows(line);
+                const QRectF rows(at.x() + line.x(), at.y() + line.y(), line.width(), line.height());
+                lines << ShownLine{block, i, offset, rows, at.y() + glyphTop, at.y() + glyphBottom};
+            }
+        }
+        offset.ry() += height;
+    }
+    return lines;
+}
+
+// The lines are drawn band by band: each line's band is the rows from where
+// it meets the line above to where it meets the line below (the first and the
+// last open outward). In its band every line reaching there is drawn, and
+// the selection of the band's own line alone: its highlight stays in its own
+// rows and never covers a neighbour's glyphs.
+void MultiLineEdit::drawLines(QPainter& painter, const QList<ShownLine>& lines,
+                              const QList<QAbstractTextDocumentLayout::Selection>& selections) const
+{
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const ShownLine& own = lines.at(k);
+        const ShownLine* above = k > 0 ? &lines.at(k - 1) : nullptr;
+        const ShownLine* below = k + 1 < lines.size() ? &lines.at(k + 1) : nullptr;
+        const qreal top = above ? RowsBetween(above->rows, above->glyphBottom, own.rows, own.glyphTop) : -kFar;
+        const qreal bottom = below ? RowsBetween(own.rows, own.glyphBottom, below->rows, below->glyphTop) : kFar;
+        if (bottom <= top)
+            continue;
+        painter.save();
+        painter.setClipRect(QRectF(-kFar, top, 2 * kFar, bottom - top), Qt::IntersectClip);
+        QTextBlock drawn;
+        for (const ShownLine& line : lines) {
+            if (line.block == drawn || line.rows.bottom() < top - line.rows.height()
+                || line.rows.top() > bottom + line.rows.height())
+                continue;
+            drawn = line.block;
+            QList<QTextLayout::FormatRange> ranges;
+            if (line.block == own.block)
+                ranges = SelectionsIn(own.block, own.index, selections);
+            line.block.layout()->draw(&painter, line.blockAt, ranges);
+        }
+        painter.restore();
+    }
+}
 
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -141,17 +250,47 @@ void MultiLineEdit::drawGlyphs(QPainter& painter, bool cursor) const
 {
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     const QPointF viewportAt = viewport()->pos();
-    QPointF offset = contentOffset() + viewportAt;
-    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-        const qreal height = blockBoundingRect(block).height(); // places the lines a step apart
-        if (block.isVisible())
-            block.layout()->draw(&painter, offset, SelectionsIn(block, context.selections));
-        offset.ry() += height;
-    }
+    drawLines(painter, shownLines(contentOffset() + viewportAt), context.selections);
     if (!cursor)
         return;
     const QRect at = cursorRect().translated(viewportAt.toPoint());
     painter.fillRect(QRect(at.center().x(), at.top(), cursorWidth(), at.height()), painter.pen().color());
+}
+
+// Lines a step apart are painted as drawGlyphs draws them, the cursor as
+// the editor draws it; otherwise the editor paints itself.
+void MultiLineEdit::paintEvent(QPaintEvent* event)
+{
+    if (layout_->step() <= 0) {
+        QPlainTextEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    painter.setClipRect(event->rect());
+    painter.setBrushOrigin(contentOffset());
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    painter.setPen(context.palette.text().color());
+    const QList<ShownLine> lines = shownLines(contentOffset());
+    drawLines(painter, lines, context.selections);
+
+    const bool editable = !isReadOnly();
+    const bool cursorShown = editable || (textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QTextBlock drawn;
+    for (const ShownLine& line : lines) {
+        if (line.block == drawn)
+            continue;
+        drawn = line.block;
+        const QTextLayout* layout = line.block.layout();
+        const int start = line.block.position();
+        int at = context.cursorPosition - start;
+        const bool inBlock = cursorShown && context.cursorPosition >= start
+                             && context.cursorPosition < start + line.block.length();
+        const bool typing = editable && context.cursorPosition < -1 && !layout->preeditAreaText().isEmpty();
+        if (typing)
+            at = layout->preeditAreaPosition() - (context.cursorPosition + 2);
+        if (inBlock || typing)
+            layout->drawCursor(&painter, line.blockAt, at, cursorWidth());
+    }
 }
 
 QString MultiLineEdit::ToBoxText(QString shown)

@@ -4,6 +4,8 @@
 // box's text), Tab moves the focus, and edits that would grow the text beyond
 // the box's maximum length are refused before they happen. Its lines may lie
 // a fixed step apart instead of the font's own line spacing.
+#include <QAbstractTextDocumentLayout>
+#include <QList>
 #include <QPlainTextEdit>
 
 class SteppedLineLayout;
@@ -30,14 +32,21 @@ public:
     QSize contentSize() const;
     // The glyphs of the text where the editor draws them, in its own
     // coordinates, with the painter's pen; with `cursor` the cursor too.
+    // Where lines a step apart overlap, each line's selection is highlighted
+    // in its own rows alone, as the editor paints it.
     void drawGlyphs(QPainter& painter, bool cursor) const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    struct ShownLine;
+    QList<ShownLine> shownLines(QPointF offset) const;
+    void drawLines(QPainter& painter, const QList<ShownLine>& lines,
+                   const QList<QAbstractTextDocumentLayout::Selection>& selections) const;
     bool insertionFits(const QString& shownInsertion) const;
 
     int maxLength_ = 0;

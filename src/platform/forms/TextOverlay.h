@@ -15,8 +15,8 @@
 // control of that parent (a frame, a button, a list beside the picture):
 // those stay whole and a text passing beneath them is hidden there. When the
 // parent is a VbForm whose client area is too small for every glyph, the
-// form's client area grows right and down to hold them (setTextRoom) and
-// goes back as they leave. A container that is a window itself is covered
+// form's client area grows right (as far as its screen has room) and down to
+// hold them (setTextRoom) and goes back as they leave. A container that is a window itself is covered
 // alone.
 //
 // It takes no input: clicks pass through it to the control drawn at their

@@ -9,7 +9,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QtDebug>
+
+#include <algorithm>
 
 VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
 
@@ -23,11 +26,41 @@ void VbForm::setTextRoom(const QRect& room)
 {
     if (clientSize_.isEmpty())
         return;
+    textRoom_ = room;
     QSize size = clientSize_;
     if (!room.isEmpty())
         size = size.expandedTo(QSize(room.right() + 1, room.bottom() + 1));
-    if (size != this->size())
-        setFixedSize(size);
+    // The window widens no further than its screen is wide.
+    const int frame = frameGeometry().width() - width();
+    size.setWidth(std::min(size.width(), std::max(clientSize_.width(), screen()->availableGeometry().width() - frame)));
+    if (size == this->size())
+        return;
+    const bool wider = size.width() > width();
+    setFixedSize(size);
+    if (wider && isVisible())
+        keepWideningOnScreen();
+}
+
+// A window widened past its screen's right edge moves left until its right
+// edge is on the screen, never past the screen's left edge.
+void VbForm::keepWideningOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int past = std::min(frame.right() - available.right(), frame.left() - available.left());
+    if (past > 0)
+        move(pos() - QPoint(past, 0));
+}
+
+// Shown, the window knows its frame: the widening asked while it was hidden
+// is bounded anew and kept on the screen.
+void VbForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (clientSize_.isEmpty() || width() <= clientSize_.width())
+        return;
+    setTextRoom(textRoom_);
+    keepWideningOnScreen();
 }
 
 void VbForm::setLeftTwips(double left)

@@ -22,7 +22,9 @@ public:
     // Room a layer of preview text (a TextOverlay) needs to draw every
     // glyph, in the window's coordinates: the client area grows right and
     // down from the size set above to hold it, and goes back as the room is
-    // no longer needed. An empty rectangle needs none.
+    // no longer needed. An empty rectangle needs none. It widens no further
+    // than the available width of the window's screen, and a window widened
+    // past the screen's right edge moves left to stay on the screen.
     void setTextRoom(const QRect& room);
     void setLeftTwips(double left);
     void setTopTwips(double top);
@@ -54,12 +56,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void warnMissing(const QString& name) const;
+    void keepWideningOnScreen();
 
     QList<QLineF> lines_;
     QSize clientSize_;
+    QRect textRoom_;
     double left_ = 0;
     double top_ = 0;
     QPoint placedAt_;

@@ -75,9 +75,19 @@ QtPrintDevice::~QtPrintDevice() = default;
 int QtPrintDevice::dpiX() const { return printer_->logicalDpiX(); }
 int QtPrintDevice::dpiY() const { return printer_->logicalDpiY(); }
 
+QPageSize QtPaper(PaperSize paper)
+{
+    return QPageSize(paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4);
+}
+
+QPageLayout::Orientation QtOrientation(PageOrientation orientation)
+{
+    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 void QtPrintDevice::setPaper(PaperSize paper)
 {
-    printer_->setPageSize(QPageSize(paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4));
+    printer_->setPageSize(QtPaper(paper));
 }
 
 void QtPrintDevice::setDocumentName(const QString& name)
@@ -87,8 +97,7 @@ void QtPrintDevice::setDocumentName(const QString& name)
 
 void QtPrintDevice::setOrientation(PageOrientation orientation)
 {
-    printer_->setPageOrientation(orientation == PageOrientation::Landscape
-                                     ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->setPageOrientation(QtOrientation(orientation));
 }
 
 QRect QtPrintDevice::printableArea() const

@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
+#include <QPageLayout>
+#include <QPageSize>
 
 #include <memory>
 #include <optional>
@@ -89,6 +91,10 @@ private:
     QString notice_;
     mutable std::optional<std::pair<PrintFont, QFontMetricsF>> measured_;
 };
+
+// A paper and an orientation as Qt names them.
+QPageSize QtPaper(PaperSize paper);
+QPageLayout::Orientation QtOrientation(PageOrientation orientation);
 
 // A device printing into the PDF file `fileName` at `dpi` dots per inch: Qt's
 // PDF output, the whole paper printable. The device keeps its printer alive.

@@ -4,13 +4,15 @@
 // control and a key typed there lands in it alone, and what prints
 // afterwards is what was typed, each text where it was typed. Every printed
 // text is seen, the accounts under two-line names among them, and a
-// selection is seen highlighted wherever its characters are drawn.
+// selection is seen highlighted wherever its characters are drawn, each line
+// of a two-line name on its own rows.
 #include "VoucherLongestFill.h"
 
 #include "bills/common/AdjusterPreview.h"
 #include "bills/transfervoucher/TeleCredenceAdjuster.h"
 #include "bills/transfervoucher/TeleCredencePrintPaths.h"
 #include "data/ModulePubvar.h"
+#include "support/LineRows.h"
 #include "support/PreviewInput.h"
 
 namespace voucher_test {
@@ -122,6 +124,62 @@ TEST_F(VoucherPreviewInput, ASelectionDraggedIntoTheSecondLineIsHighlightedOnBot
     dragToTheEnd();
     QTest::keyClick(window->windowHandle(), 'X');
     EXPECT_EQ(drawer->text(), name.left(pressedAt) + QLatin1Char('X'));
+}
+
+// The drawer's name of 32 characters on two lines: the second line lies
+// closer below the first than a line of the box's font is high, and the
+// glyphs of the two lines meet. A line selected with the operator's keys (a
+// click in the box, then Home and Shift+End, on the second line after Down)
+// is seen highlighted over the rows of its own glyphs and over no row that
+// holds the other line's glyphs alone.
+TEST_F(VoucherPreviewInput, EachLineOfATwoLineNameIsHighlightedOverItsOwnGlyphsAlone)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString name = QStringLiteral("中国建筑第八工程局有限公司深圳前海国际金融中心项目部机电安装分包");
+    Type(combo("Cmb_RemitterFullName"), name);
+    VbTextBox* drawer = box("Txt_RemitterFullName");
+    const int perLine = int(numberOf()(QStringLiteral("汇款人全称每行字数")).value_or(0));
+    const QString split = name.left(perLine) + QStringLiteral("\r\n") + name.mid(perLine);
+    ASSERT_EQ(drawer->text(), split);
+
+    const QRect own(drawer->mapTo(window.get(), QPoint(0, 0)), drawer->size());
+    const QRect firstEnd = CursorInWindow(*window, drawer, perLine);
+    const QRect secondStart = CursorInWindow(*window, drawer, perLine + 1);
+    ASSERT_LT(secondStart.top() - firstEnd.top(), firstEnd.height()) << "the lines do not overlap";
+    const QRect area(own.left(), own.top() - 5, firstEnd.right() + 10 - own.left(), 3 * firstEnd.height());
+
+    // The rows of each line's glyphs: where the window with that line alone
+    // (the other's characters blanks) differs from the box empty. No cursor
+    // blinks in these pictures: the window itself holds the focus.
+    window->setFocus(Qt::OtherFocusReason);
+    auto glyphRows = [&](const QString& text) {
+        drawer->setText(QString());
+        const QImage empty = GrabOf(*window, area);
+        drawer->setText(text);
+        EXPECT_EQ(drawer->text(), text);
+        return RowsDiffering(GrabOf(*window, area), empty, area.top());
+    };
+    const QString first = name.left(perLine);
+    const QString second = name.mid(perLine);
+    const QSet<int> firstGlyphs = glyphRows(first + QStringLiteral("\r\n") + Blanks(second));
+    const QSet<int> secondGlyphs = glyphRows(Blanks(first) + QStringLiteral("\r\n") + second);
+    drawer->setText(split);
+
+    for (const bool onSecond : {false, true}) {
+        SCOPED_TRACE(onSecond ? "the second line" : "the first line");
+        ClickWindowAt(*window, CursorInWindow(*window, drawer, 2).center());
+        ASSERT_TRUE(drawer->editWidget()->hasFocus());
+        if (onSecond)
+            TypeIntoWindow(*window, Qt::Key_Down);
+        TypeIntoWindow(*window, Qt::Key_Home);
+        TypeIntoWindow(*window, Qt::Key_End, Qt::ShiftModifier);
+        ASSERT_EQ(qobject_cast<QPlainTextEdit*>(drawer->editWidget())->textCursor().selectedText(),
+                  onSecond ? second : first);
+        ExpectHighlightOnOwnRows(HighlightSeen(*window, drawer, area), onSecond ? secondGlyphs : firstGlyphs,
+                                 onSecond ? firstGlyphs : secondGlyphs);
+    }
 }
 
 // Tab into a province longer than its box selects all of it, and all of it

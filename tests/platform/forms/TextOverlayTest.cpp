@@ -4,11 +4,13 @@
 // in the same glyphs at the same places: a second line a fixed step below, a
 // line longer than its box unbroken, characters beyond a row of boxes; two
 // texts that share a place are both drawn, and a selection is highlighted
-// wherever its characters are. A text re-broken under the operator's cursor
-// keeps the typing where it was. In a window, what runs past the picture is
-// drawn over the free area beside it, never over another control, and the
-// window widens for what runs past its own edge.
+// wherever its characters are, each line's on its own rows where lines set
+// closer than their height overlap. A text re-broken under the operator's
+// cursor keeps the typing where it was. In a window, what runs past the
+// picture is drawn over the free area beside it, never over another control,
+// and the window widens for what runs past its own edge, within its screen.
 #include "FormsTestUtil.h"
+#include "platform/forms/LaidOutLine.h"
 #include "platform/forms/TextOverlay.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbCommandButton.h"
@@ -16,10 +18,12 @@
 #include "platform/forms/VbLabel.h"
 #include "platform/forms/VbPictureBox.h"
 #include "platform/forms/VbTextBox.h"
+#include "support/LineRows.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -196,6 +200,78 @@ TEST_F(TextOverlayTest, ASelectionIsHighlightedBeyondTheBoxAsTheBoxHighlightsIt)
         delete box;
     }
     QApplication::setCursorFlashTime(flashTime);
+}
+
+// Lines set closer than their height overlap: a line selected with the
+// operator's keys (Ctrl+Home or Ctrl+End, then Shift+End or Shift+Home) is
+// highlighted over the rows of its own glyphs and over no row that holds the
+// other line's glyphs alone, in the box and below it, at several sizes and
+// steps and in Chinese and Latin letters (descenders above capitals too).
+TEST_F(TextOverlayTest, ASelectedLineIsHighlightedOnItsOwnRowsWhereLinesOverlap)
+{
+    struct Case {
+        const char* what;
+        float points;
+        double step; // of the lines' height
+        QString first;
+        QString second;
+    };
+    const Case cases[] = {
+        {"Chinese, 9 points, three quarters", 9, 0.75, QStringLiteral("深圳市前海微众科技"), QStringLiteral("股份有限公司华南")},
+        {"descenders over capitals, 12 points", 12, 0.8, QStringLiteral("Shipping gjpqy 深圳"),
+         QStringLiteral("HKMT Holdings 前海")},
+        {"Chinese, 16 points, seven tenths", 16, 0.7, QStringLiteral("前海国际金融中心"),
+         QStringLiteral("机电安装分包项目")},
+    };
+    picture.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picture));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* box = new VbTextBox(&picture, true);
+        box->setFontSize(c.points);
+        const double height = std::max(LayOutLine(box->editWidget()->font(), c.first).height,
+                                       LayOutLine(box->editWidget()->font(), c.second).height);
+        const double stepTwips = c.step * height * kTwipsPerPixel;
+        box->setTwipsGeometry(150, 1500, 7500, stepTwips);
+        box->setLineStep(stepTwips);
+        box->setTextOverflows(true);
+        overlay->addControl(box);
+        box->show();
+        const QRect rows(0, box->y() - 10, picture.width(), box->height() + 3 * int(height));
+
+        // The rows each line's glyphs take, the other's characters blanks.
+        picture.setFocus();
+        auto glyphRows = [&](const QString& text) {
+            box->setText(QString());
+            const QImage empty = shown(rows);
+            box->setText(text);
+            return RowsDiffering(shown(rows), empty, rows.top());
+        };
+        const QString crLf = QStringLiteral("\r\n");
+        const QSet<int> firstGlyphs = glyphRows(c.first + crLf + Blanks(c.second));
+        const QSet<int> secondGlyphs = glyphRows(Blanks(c.first) + crLf + c.second);
+        box->setText(c.first + crLf + c.second);
+
+        box->setFocusToBox();
+        QWidget* editor = box->editWidget();
+        const QColor highlight = editor->palette().color(QPalette::Active, QPalette::Highlight);
+        for (const bool onSecond : {false, true}) {
+            SCOPED_TRACE(onSecond ? "the second line" : "the first line");
+            QTest::keyClick(editor, onSecond ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(editor, onSecond ? Qt::Key_Home : Qt::Key_End, Qt::ShiftModifier);
+            ASSERT_EQ(qobject_cast<QPlainTextEdit*>(editor)->textCursor().selectedText(),
+                      onSecond ? c.second : c.first);
+            const QImage selected = shown(rows);
+            QRect seen;
+            for (int y = 0; y < selected.height(); ++y)
+                for (int x = 0; x < selected.width(); ++x)
+                    if (selected.pixelColor(x, y) == highlight)
+                        seen |= QRect(x, rows.top() + y, 1, 1);
+            ExpectHighlightOnOwnRows(seen, onSecond ? secondGlyphs : firstGlyphs,
+                                     onSecond ? firstGlyphs : secondGlyphs);
+        }
+        delete box;
+    }
 }
 
 // Typing on at the end of a line longer than its box scrolls nothing: the
@@ -479,6 +555,71 @@ TEST_F(TextOverlayInWindowTest, TheWindowGrowsToShowATextPastItsEdgeAndShrinksBa
     account->setCaption(QStringLiteral("4420158000005252"));
     QApplication::processEvents();
     EXPECT_EQ(window.size(), designed);
+}
+
+// The widening stays on the window's screen: the window widens no further
+// than the screen's available width, and one widened past the screen's
+// right edge moves left until it is on the screen, also when the text came
+// while it was hidden; one that has the room stays where it is. A text the
+// screen has the room for is seen whole.
+TEST_F(TextOverlayInWindowTest, TheWideningStaysOnTheScreen)
+{
+    struct Case {
+        const char* what;
+        float points;        // the account's font size; 0: as it is
+        int rightOfScreen;   // the window's right edge before, from the screen's right edge
+        bool hidden;         // the text comes while the window is hidden
+        bool fitsOnScreen;
+    };
+    const QRect screen = window.screen()->availableGeometry();
+    const Case cases[] = {
+        {"room beside the window", 0, -300, false, true},
+        {"at the screen's right edge", 0, -5, false, true},
+        {"at the screen's right edge, shown afterwards", 0, -5, true, true},
+        {"144 points, wider than the screen", 144, -300, false, false},
+        {"144 points, at the screen's right edge, shown afterwards", 144, -5, true, false},
+    };
+    const QString digits = QStringLiteral("44201580000052528899012345");
+    const QFont font = account->font();
+    const QSize designed = window.size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        account->setCaption(QStringLiteral("1234"));
+        account->setFont(font);
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), designed);
+        const int frame = window.frameGeometry().width() - window.width();
+        window.move(screen.right() + c.rightOfScreen - window.frameGeometry().width() + 1, screen.top() + 40);
+        QApplication::processEvents();
+        const QPoint before = window.pos();
+        if (c.hidden)
+            window.hide();
+        if (c.points > 0)
+            account->setFontSize(c.points);
+        account->setCaption(digits);
+        if (c.hidden) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        QApplication::processEvents();
+
+        const QRect placed = window.frameGeometry();
+        EXPECT_GE(placed.left(), screen.left());
+        EXPECT_LE(placed.right(), screen.right());
+        const int textRight = account->mapTo(&window, QPoint(0, 0)).x()
+                              + QFontMetrics(account->font()).horizontalAdvance(digits);
+        ASSERT_EQ(textRight + picture->x() <= screen.width() - frame, c.fitsOnScreen);
+        if (c.fitsOnScreen) {
+            EXPECT_GE(window.width(), textRight + picture->x());
+            EXPECT_TRUE(inked(row(textRight - 10, textRight)));
+        } else {
+            EXPECT_EQ(window.width(), screen.width() - frame);
+        }
+        if (c.rightOfScreen + window.width() - designed.width() <= 0)
+            EXPECT_EQ(window.pos(), before);
+        else
+            EXPECT_EQ(placed.right(), screen.right());
+    }
 }
 
 } // namespace

@@ -22,19 +22,24 @@ TEST(PrinterDialog, ScriptedAnswersInTurn)
     dialog.setNextAnswerCancel();
     dialog.setNextAnswerOk(own);
 
-    const std::shared_ptr<PrintDevice> first = ShowPrinterDialog();
+    const PrintPage a3{PaperSize::A3, PageOrientation::Portrait};
+    const PrintPage a4Landscape{PaperSize::A4, PageOrientation::Landscape};
+    const PrintPage a4{PaperSize::A4, PageOrientation::Portrait};
+    const std::shared_ptr<PrintDevice> first = ShowPrinterDialog(nullptr, a3);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->dpiX(), 300);
     EXPECT_EQ(first->dpiY(), 150);
-    EXPECT_EQ(ShowPrinterDialog(), nullptr);
+    EXPECT_EQ(ShowPrinterDialog(nullptr, a4Landscape), nullptr);
     EXPECT_EQ(dialog.lastDevice(), first) << "Cancel leaves the last OK device";
-    EXPECT_EQ(ShowPrinterDialog(), own);
+    EXPECT_EQ(ShowPrinterDialog(nullptr, a4), own);
     EXPECT_EQ(dialog.lastRecording(), own.get());
     // An empty queue answers OK at 600 dots per inch.
-    const std::shared_ptr<PrintDevice> fallback = ShowPrinterDialog();
+    const std::shared_ptr<PrintDevice> fallback = ShowPrinterDialog(nullptr, a3);
     ASSERT_TRUE(fallback);
     EXPECT_EQ(fallback->dpiX(), 600);
     EXPECT_EQ(dialog.timesShown(), 4);
+    // Each showing keeps its page, Cancel's too.
+    EXPECT_EQ(dialog.pagesShown(), (QList<PrintPage>{a3, a4Landscape, a4, a3}));
 }
 
 TEST(PrinterDialog, RealDialogHidesPrintToFile)
