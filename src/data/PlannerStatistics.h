@@ -28,6 +28,12 @@ QStringList Tables();
 // begun is rolled back, and a later refresh takes them.
 bool Refresh(DbConnection& db);
 
+// Takes the statistics of `table` now, whatever its size: the rows ANALYZE
+// would write for it replace its rows in sqlite_stat1, or, for a table
+// with an index only the engine can count, it keeps what it has. Throws
+// DbError (also when the caller's connection is inside a transaction).
+void Take(DbConnection& db, const QString& table);
+
 // The rows `table` held when its statistics were taken; nothing when it has
 // none. Throws DbError.
 std::optional<qint64> TableRows(DbConnection& db, const QString& table);
