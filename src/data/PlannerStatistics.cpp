@@ -125,9 +125,8 @@ void Write(DbConnection& db, const TableStatistics& statistics)
 
 } // namespace
 
-bool Refresh(DbConnection& db)
+void Refresh(DbConnection& db)
 {
-    bool whole = true;
     for (const QString& table : Tables()) {
         try {
             const std::optional<qint64> taken = TableRows(db, table);
@@ -137,15 +136,12 @@ bool Refresh(DbConnection& db)
             if (RowsAtMost(db, table) < wanted)
                 continue;
             if (Number(db, QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table))) >= wanted)
-                db.execute(QStringLiteral("ANALYZE %1").arg(QuoteIdentifier(table)));
-        } catch (const DbError& error) {
+                Take(db, table);
+        } catch (const DbError&) {
             // Statistics only speed queries up; without them the engine's
             // defaults serve as before.
-            if (error.tryLater())
-                whole = false;
         }
     }
-    return whole;
 }
 
 void Take(DbConnection& db, const QString& table)
