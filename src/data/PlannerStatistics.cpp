@@ -135,8 +135,7 @@ void Refresh(DbConnection& db)
             // reached the rows that call for statistics.
             if (RowsAtMost(db, table) < wanted)
                 continue;
-            if (Number(db, QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table))) >= wanted)
-                Take(db, table);
+            Take(db, table, wanted);
         } catch (const DbError&) {
             // Statistics only speed queries up; without them the engine's
             // defaults serve as before.
@@ -144,12 +143,15 @@ void Refresh(DbConnection& db)
     }
 }
 
-void Take(DbConnection& db, const QString& table)
+void Take(DbConnection& db, const QString& table, qint64 leastRows)
 {
     std::optional<TableStatistics> counted;
     {
         ReadTransaction reading(db);
-        counted = CountTableStatistics(db, table);
+        const qint64 rows = Number(db, QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table)));
+        if (rows < leastRows)
+            return;
+        counted = CountTableStatistics(db, table, rows);
     }
     if (counted)
         Write(db, *counted);

@@ -30,11 +30,12 @@ QStringList Tables();
 // has: the engine's defaults serve then, and a later refresh takes them.
 void Refresh(DbConnection& db);
 
-// Takes the statistics of `table` now, whatever its size: the rows ANALYZE
-// would write for it replace its rows in sqlite_stat1, or, for a table
-// with an index only the engine can count, it keeps what it has. Throws
-// DbError (also when the caller's connection is inside a transaction).
-void Take(DbConnection& db, const QString& table);
+// Takes the statistics of `table` now when it holds `leastRows` rows or
+// more: the rows ANALYZE would write for it replace its rows in
+// sqlite_stat1, or, for a table with an index only the engine can count,
+// it keeps what it has. Throws DbError (also when the caller's connection
+// is inside a transaction).
+void Take(DbConnection& db, const QString& table, qint64 leastRows = 0);
 
 // The rows `table` held when its statistics were taken; nothing when it has
 // none. Throws DbError.

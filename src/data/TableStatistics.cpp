@@ -5,6 +5,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -166,49 +167,57 @@ QString CollationName(Collation collation)
     return QStringLiteral("BINARY");
 }
 
-// One pass over the index in its own order: a row whose leading columns
-// differ from the row before from column k on starts a new value of every
-// run of columns from the k-th on. Empty for an empty index.
-QString IndexFigures(DbConnection& db, const QString& table, const CountedIndex& index)
+// The figures of one index of a table of `rows` rows, from one pass over it
+// in its own order: the engine tells the distinct values of all its columns
+// apart (as the index does), and of those the distinct values of each
+// leading run of columns are told apart here. Empty for an empty table.
+QString IndexFigures(DbConnection& db, const QString& table, const CountedIndex& index, qint64 rows)
 {
-    QStringList columns;
-    QStringList order;
-    for (const IndexColumn& column : index.columns) {
-        columns << FileIdentifier(column.name);
-        order << FileIdentifier(column.name) + QStringLiteral(" COLLATE ") + CollationName(column.collation)
-                + (column.descending ? QStringLiteral(" DESC") : QString());
-    }
-    SqlStatement pass(db.handle(), QStringLiteral("SELECT %1 FROM %2 INDEXED BY %3 ORDER BY %4")
-                                       .arg(columns.join(QLatin1Char(',')), QuoteIdentifier(table),
-                                            FileIdentifier(index.name), order.join(QLatin1Char(','))));
-    sqlite3_stmt* row = pass.handle();
-    const int width = int(index.columns.size());
-    std::vector<KeptValue> previous(static_cast<size_t>(width));
-    std::vector<qint64> distinct(size_t(width), 0);
-    qint64 rows = 0;
-    while (pass.step()) {
-        int changed = 0;
-        if (rows > 0) {
-            while (changed < width && previous[size_t(changed)].same(row, changed, index.columns[changed].collation))
-                ++changed;
-        }
-        for (int i = changed; i < width; ++i) {
-            ++distinct[size_t(i)];
-            previous[size_t(i)].keep(row, i);
-        }
-        ++rows;
-    }
     if (rows == 0)
         return {};
+    QStringList columns;
+    QStringList order;
+    for (int i = 0; i < index.columns.size(); ++i) {
+        const IndexColumn& column = index.columns[i];
+        columns << FileIdentifier(column.name) + QStringLiteral(" COLLATE ") + CollationName(column.collation);
+        order << QString::number(i + 1) + (column.descending ? QStringLiteral(" DESC") : QString());
+    }
+    const QString distinct = QStringLiteral("SELECT DISTINCT %1 FROM %2 INDEXED BY %3 ORDER BY %4")
+                                 .arg(columns.join(QLatin1Char(',')), QuoteIdentifier(table), FileIdentifier(index.name),
+                                      order.join(QLatin1Char(',')));
+    const int width = int(index.columns.size());
+    std::vector<qint64> values(static_cast<size_t>(width), 0);
+    if (width == 1) {
+        values[0] = db.query(QStringLiteral("SELECT count(*) FROM (%1)").arg(distinct)).value(0).value(0).toLongLong();
+    } else {
+        SqlStatement pass(db.handle(), distinct);
+        sqlite3_stmt* row = pass.handle();
+        std::vector<KeptValue> previous(static_cast<size_t>(width - 1));
+        bool first = true;
+        while (pass.step()) {
+            int changed = 0;
+            if (!first) {
+                while (changed < width - 1
+                       && previous[size_t(changed)].same(row, changed, index.columns[changed].collation))
+                    ++changed;
+            }
+            for (int i = changed; i < width - 1; ++i) {
+                ++values[size_t(i)];
+                previous[size_t(i)].keep(row, i);
+            }
+            ++values[size_t(width - 1)];
+            first = false;
+        }
+    }
     QString figures = QString::number(rows);
-    for (const qint64 values : distinct)
-        figures += QLatin1Char(' ') + QString::number((rows + values - 1) / values);
+    for (const qint64 count : values)
+        figures += QLatin1Char(' ') + QString::number((rows + count - 1) / std::max<qint64>(count, 1));
     return figures;
 }
 
 } // namespace
 
-std::optional<TableStatistics> CountTableStatistics(DbConnection& db, const QString& table)
+std::optional<TableStatistics> CountTableStatistics(DbConnection& db, const QString& table, qint64 rows)
 {
     // Texts are compared as the file keeps them.
     if (db.query(QStringLiteral("PRAGMA encoding")).value(0).value(0).toString() != QLatin1String("UTF-8"))
@@ -223,15 +232,11 @@ std::optional<TableStatistics> CountTableStatistics(DbConnection& db, const QStr
 
     TableStatistics statistics{stored.value(0).value(0).toString(), {}};
     for (const CountedIndex& index : *indexes) {
-        const QString figures = IndexFigures(db, table, index);
+        const QString figures = IndexFigures(db, table, index, rows);
         if (!figures.isEmpty())
             statistics.rows << TableStatistics::Row{index.name, figures};
     }
-    if (indexes->isEmpty()) {
-        const qint64 rows = db.query(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table)))
-                                .value(0).value(0).toLongLong();
-        if (rows > 0)
-            statistics.rows << TableStatistics::Row{QString(), QString::number(rows)};
-    }
+    if (indexes->isEmpty() && rows > 0)
+        statistics.rows << TableStatistics::Row{QString(), QString::number(rows)};
     return statistics;
 }

@@ -45,6 +45,7 @@ TEST(TableStatistics, CountedAsAnalyzeCountsThemStringForString)
          "mixed",
          {QStringLiteral("CREATE TABLE mixed (a, b TEXT, c INTEGER NOT NULL, d TEXT COLLATE NOCASE, e)"),
           QStringLiteral("CREATE INDEX mixed_a ON mixed (a)"),
+          QStringLiteral("CREATE INDEX mixed_d ON mixed (d)"),
           QStringLiteral("CREATE INDEX mixed_ad ON mixed (a COLLATE NOCASE DESC, d)"),
           QStringLiteral("CREATE INDEX mixed_be ON mixed (b COLLATE RTRIM, e)"),
           QStringLiteral("CREATE UNIQUE INDEX mixed_c ON mixed (c)"),
