@@ -19,11 +19,14 @@
 //    and after it, then the median of the next against the bare median.
 // Arguments: "export [N]" the exports alone (N after the first);
 // "first-exports [N]" the first export of a process over N processes (at
-// least 15), their median and the worst.
+// least 15), their median and the worst; "statistics" the queries with the
+// planner statistics the program counts, then with the ones a full ANALYZE
+// takes, and whether the two are the same rows.
 #include "BenchFigures.h"
 
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/PlannerStatistics.h"
 #include "data/Schema.h"
 #include "platform/forms/VbCheckBox.h"
 #include "platform/forms/VbComboBox.h"
@@ -405,6 +408,34 @@ int FirstExports(int processes)
     return 0;
 }
 
+// The queries with the statistics the program counts, then with ANALYZE's.
+int CompareStatistics(DbConnection& db)
+{
+    const QString table = QStringLiteral("checkinfo");
+    const auto kept = [&] {
+        QStringList rows;
+        for (const QVariantList& row : db.query(QStringLiteral("SELECT idx, stat FROM sqlite_stat1 WHERE tbl = ? ORDER BY idx"), {table}))
+            rows << row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString();
+        return rows;
+    };
+    QElapsedTimer t;
+    t.start();
+    PlannerStatistics::Take(db, table);
+    std::printf("statistics counted by the program in %.0f ms:\n", double(t.nsecsElapsed()) / 1e6);
+    const QStringList counted = kept();
+    for (const QString& row : counted)
+        std::printf("  %s\n", row.toLocal8Bit().constData());
+    MeasureQueries(db.handle());
+    t.restart();
+    db.execute(QStringLiteral("ANALYZE checkinfo"));
+    std::printf("statistics of a full ANALYZE in %.0f ms: %s\n", double(t.nsecsElapsed()) / 1e6,
+                kept() == counted ? "the same rows" : "OTHER ROWS");
+    for (const QString& row : kept())
+        std::printf("  %s\n", row.toLocal8Bit().constData());
+    MeasureQueries(db.handle());
+    return kept() == counted ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -434,6 +465,11 @@ int main(int argc, char** argv)
 
     std::printf("medians: queries of %d runs, exports of %d runs; %d cheques in the file\n", kQueryRuns, kExportRuns,
                 kRows);
+    if (args.value(1) == QStringLiteral("statistics")) {
+        const int result = CompareStatistics(*ModulePubvar::DbConnection);
+        PrintMachineLoad();
+        return result;
+    }
     // "export": the exports alone; "first-exports N": the first export of a
     // process over N processes (at least 15).
     const bool exportsOnly = args.value(1) == QStringLiteral("export");

@@ -2,7 +2,6 @@
 
 #include "data/DbConnection.h"
 #include "data/PlannerStatistics.h"
-#include "data/WritePriority.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -10,15 +9,24 @@
 
 namespace {
 
-// How many steps of the engine a statement runs between two looks at a stop
-// or a write of the program waiting.
+// How many steps of the engine a statement runs between two looks at a stop.
 constexpr int kStepsBetweenLooks = 1000;
 
-// A statement of the refresh ends at a stop, and when a write of the
-// program waits for it.
-int EndAsked(void* stopping)
+// The longest the figures' write waits for another writer's lock, as a
+// statement of the program waits, and how long it sleeps between two tries.
+constexpr int kLongestWaitMs = 2000;
+constexpr int kPauseMs = 1;
+
+int StopAsked(void* stopping) { return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0; }
+
+// Called by the engine while another connection holds a lock the refresh
+// needs: it tries again after a pause, unless stopped or waiting too long.
+int WaitUnlessStopped(void* stopping, int tries)
 {
-    return static_cast<const std::atomic<bool>*>(stopping)->load() || WritePriority::GiveWayAsked() ? 1 : 0;
+    if (StopAsked(stopping) || tries >= kLongestWaitMs / kPauseMs)
+        return 0;
+    sqlite3_sleep(kPauseMs);
+    return 1;
 }
 
 } // namespace
@@ -45,24 +53,8 @@ void BackgroundStatistics::stop()
     if (!worker_.joinable())
         return;
     stopping_.store(true);
-    WritePriority::Wake();
     worker_.join();
     stopping_.store(false);
-}
-
-void BackgroundStatistics::setQuietSpell(std::chrono::milliseconds spell)
-{
-    quietSpell_.store(spell.count());
-    WritePriority::Wake();
-}
-
-bool BackgroundStatistics::awaitQuiet()
-{
-    waitingForQuiet_.store(true);
-    const bool quiet = WritePriority::AwaitQuiet([this] { return std::chrono::milliseconds(quietSpell_.load()); },
-                                                 [this] { return stopping_.load(); });
-    waitingForQuiet_.store(false);
-    return quiet;
 }
 
 void BackgroundStatistics::wait()
@@ -77,14 +69,11 @@ void BackgroundStatistics::run(const QString& path, const QString& key)
     // speed queries up.
     try {
         const auto db = DbConnection::open(path, key);
-        db->giveWayToProgramWrites();
-        sqlite3_progress_handler(db->handle(), kStepsBetweenLooks, EndAsked, &stopping_);
-        // Statistics that gave way are tried again once the program is
-        // quiet; what is left after the last try, the next start takes.
-        for (int attempt = 1; !stopping_.load(); ++attempt) {
-            if (PlannerStatistics::Refresh(*db) || attempt == kMostAttempts || !awaitQuiet())
-                break;
-        }
+        // Every statement of the refresh ends as soon as a stop is asked.
+        sqlite3_progress_handler(db->handle(), kStepsBetweenLooks, StopAsked, &stopping_);
+        sqlite3_busy_handler(db->handle(), WaitUnlessStopped, &stopping_);
+        if (!stopping_.load())
+            PlannerStatistics::Refresh(*db);
     } catch (...) {
     }
 }

@@ -21,7 +21,7 @@ namespace {
 std::atomic<int> g_testKeyIterations{0};
 
 // How long a statement waits for a lock another connection holds.
-constexpr int kBusyMilliseconds = int(WritePriority::kLongestWait.count());
+constexpr int kBusyMilliseconds = 2000;
 
 // A text as an SQL string literal: quotes doubled, so any key is taken literally.
 QString SqlLiteral(const QString& text)
@@ -201,35 +201,12 @@ void DbConnection::requireSameFile() const
         throw DbError(FileGoneMessage());
 }
 
-bool DbError::tryLater() const
-{
-    return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED || code_ == SQLITE_INTERRUPT;
-}
-
-void DbConnection::giveWayToProgramWrites()
-{
-    givesWay_ = true;
-    if (db_)
-        sqlite3_busy_timeout(db_, 0);
-}
-
-void DbConnection::takeWriteTurn(std::optional<WritePriority::Turn>& turn) const
-{
-    turn.emplace(givesWay_ ? WritePriority::Turn::Of::Background : WritePriority::Turn::Of::Program);
-    if (!turn->granted())
-        throw DbError(QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY)), SQLITE_BUSY);
-}
-
 void DbConnection::execute(const QString& sql, const QVariantList& params)
 {
     ++generation_;
-    std::optional<WritePriority::Turn> turn; // ends once the statement is gone
     SqlStatement statement(db_, sql);
-    if (statement.writes()) {
-        if (!head_.isEmpty())
-            requireSameFile();
-        takeWriteTurn(turn);
-    }
+    if (!head_.isEmpty() && statement.writes())
+        requireSameFile();
     statement.bind(params);
     while (statement.step()) {
     }
@@ -238,10 +215,7 @@ void DbConnection::execute(const QString& sql, const QVariantList& params)
 QList<QVariantList> DbConnection::query(const QString& sql, const QVariantList& params, QStringList* columnNames)
 {
     ++generation_;
-    std::optional<WritePriority::Turn> turn;
     SqlStatement statement(db_, sql);
-    if (statement.writes())
-        takeWriteTurn(turn);
     statement.bind(params);
     const int count = statement.columnCount();
     if (columnNames) {
@@ -270,7 +244,7 @@ bool DbConnection::takeFileAlone()
     ++generation_;
     sqlite3_busy_timeout(db_, 0);
     const int rc = sqlite3_exec(db_, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(db_, givesWay_ ? 0 : kBusyMilliseconds);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
     if (rc == SQLITE_BUSY)
         return false;
     if (rc != SQLITE_OK)
@@ -301,10 +275,15 @@ std::atomic<int> g_savepointCounter{0};
 }
 
 DbTransaction::DbTransaction(DbConnection& db)
-    : db_(db), name_(QStringLiteral("bp_tx_%1").arg(++g_savepointCounter))
+    : db_(db), outermost_(db.isOpen() && sqlite3_get_autocommit(db.handle()) != 0),
+      name_(QStringLiteral("bp_tx_%1").arg(++g_savepointCounter))
 {
-    db_.takeWriteTurn(turn_);
-    db_.execute(QStringLiteral("SAVEPOINT ") + name_);
+    if (!outermost_)
+        db_.execute(QStringLiteral("SAVEPOINT ") + name_);
+    else if (sqlite3_db_readonly(db_.handle(), "main") == 1)
+        db_.execute(QStringLiteral("BEGIN")); // a file opened for reading only has no write lock to take
+    else
+        db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 DbTransaction::~DbTransaction()
@@ -312,8 +291,12 @@ DbTransaction::~DbTransaction()
     if (done_ || !db_.isOpen())
         return;
     try {
-        db_.execute(QStringLiteral("ROLLBACK TO ") + name_);
-        db_.execute(QStringLiteral("RELEASE ") + name_);
+        if (outermost_) {
+            db_.execute(QStringLiteral("ROLLBACK"));
+        } else {
+            db_.execute(QStringLiteral("ROLLBACK TO ") + name_);
+            db_.execute(QStringLiteral("RELEASE ") + name_);
+        }
     } catch (...) {
         // Nothing sensible is left to do in a destructor.
     }
@@ -323,9 +306,8 @@ void DbTransaction::commit()
 {
     if (done_)
         return;
-    db_.execute(QStringLiteral("RELEASE ") + name_);
+    db_.execute(outermost_ ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + name_);
     done_ = true;
-    turn_.reset();
 }
 
 QString QuoteIdentifier(const QString& name)

@@ -1,7 +1,5 @@
 #pragma once
 // The one connection to the encrypted database file (SQLCipher).
-#include "data/WritePriority.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +7,6 @@
 #include <QVariantList>
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -24,9 +21,6 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
     // The engine's result code (its primary one); 0 for a failure of our own.
     int code() const { return code_; }
-    // True when the statement gave way and the same may succeed later: the
-    // file was busy, or the statement was interrupted.
-    bool tryLater() const;
 
 private:
     int code_ = 0;
@@ -99,20 +93,9 @@ public:
     // valid only while this and the engine's change count stand still.
     quint64 generation() const { return generation_; }
 
-    // Makes this connection's writes give way to the program's (for work
-    // nobody waits for: the planner statistics). Each statement of it that
-    // writes and each transaction runs in a background turn of
-    // WritePriority, refused while the program writes (DbError,
-    // tryLater()); a lock another connection holds fails a statement at once
-    // instead of being waited for. Its owner ends a statement under way when
-    // WritePriority::GiveWayAsked() (with a progress handler).
-    void giveWayToProgramWrites();
-    bool givesWay() const { return givesWay_; }
-
     sqlite3* handle() const { return db_; }
 
 private:
-    friend class DbTransaction;
     DbConnection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
     // The engine's own handle of the main file, or none. Reads go through it:
     // opening the file anew in this process and closing it would drop the
@@ -125,16 +108,12 @@ private:
     // notices none of this before a write, which it would take into the log
     // of a file that is gone and report done.
     void requireSameFile() const;
-    // Puts the write turn of this connection's party in `turn`; throws
-    // DbError (tryLater()) when it is refused.
-    void takeWriteTurn(std::optional<WritePriority::Turn>& turn) const;
     static std::shared_ptr<DbConnection> openHandle(const QString& path, const QByteArray& name, const QString& key,
                                                     int flags);
     sqlite3* db_ = nullptr;
     QString path_;
     QByteArray head_; // the file's first bytes when opened: its encryption salt
     quint64 generation_ = 0;
-    bool givesWay_ = false;
 };
 
 // A table or column name of this program's own in brackets: unlike double
@@ -143,9 +122,11 @@ QString QuoteIdentifier(const QString& name);
 
 // Runs a multi-step write as one transaction: commits in commit(), rolls back
 // when destroyed without a commit. Transactions may nest (savepoints); only
-// the outermost commit reaches the file. From its start to its end it is one
-// write turn of its connection's party (WritePriority); the constructor
-// throws DbError when a background turn is refused.
+// the outermost commit reaches the file. The outermost takes the file's
+// write lock as it begins (waiting for another writer as a statement
+// waits), so that what it reads stays as it read it until its end: no
+// other connection, of this program or another, can commit in between
+// (a commit there would make the engine refuse its writes at once).
 class DbTransaction {
 public:
     explicit DbTransaction(DbConnection& db);
@@ -157,7 +138,7 @@ public:
 
 private:
     DbConnection& db_;
-    std::optional<WritePriority::Turn> turn_;
+    bool outermost_;
     QString name_;
     bool done_ = false;
 };

@@ -40,8 +40,8 @@ std::shared_ptr<DbConnection> OpenDatabaseConnection(const QString& path, const 
 // Starts taking the planner statistics the program's file needs
 // (PlannerStatistics::Refresh) on ModulePubvar::Statistics's thread, with a
 // connection of its own: where nobody waits, once the main window has been
-// drawn and once backup or restore have reopened the file. They give way to
-// every write of the program (BackgroundStatistics).
+// drawn and once backup or restore have reopened the file. No write, of the
+// program or another, waits for their pass (BackgroundStatistics).
 void RefreshStatisticsInBackground();
 
 // The box a failed query shows: "查询错误：" + the reason, OK only, no icon,

@@ -2,6 +2,7 @@
 
 #include "data/DbConnection.h"
 #include "data/Schema.h"
+#include "data/TableStatistics.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,11 +74,59 @@ qint64 RowsAtMost(DbConnection& db, const QString& table)
     return Span(Number(db, QStringLiteral("SELECT min(rowid) FROM %1").arg(name)), last);
 }
 
+// A moment of the file to count in: with the write-ahead log, writers
+// carry on meanwhile.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(DbConnection& db) : db_(db) { db_.execute(QStringLiteral("BEGIN")); }
+    ~ReadTransaction()
+    {
+        try {
+            db_.execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            // It wrote nothing; the next statement begins anew.
+        }
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    DbConnection& db_;
+};
+
+// Puts the counted rows in place of the table's in one short write. This
+// connection plans with them at once; every other one, of this program or
+// another, reads them at its next statement: the engine reloads a file's
+// statistics with its schema, and the schema's version tells it to.
+void Write(DbConnection& db, const TableStatistics& statistics)
+{
+    DbTransaction transaction(db);
+    // The engine makes its table of statistics when an ANALYZE first needs
+    // it; one of its own tables has none to take.
+    const QString reload = QStringLiteral("ANALYZE sqlite_master");
+    if (Number(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")) == 0)
+        db.execute(reload);
+    db.execute(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = ? COLLATE NOCASE"), {statistics.table});
+    if (!statistics.rows.isEmpty()) {
+        QStringList values;
+        QVariantList params;
+        for (const TableStatistics::Row& row : statistics.rows) {
+            values << QStringLiteral("(?, ?, ?)");
+            params << statistics.table << (row.index.isNull() ? QVariant() : QVariant(row.index)) << row.figures;
+        }
+        db.execute(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ") + values.join(QLatin1Char(',')),
+                   params);
+    }
+    db.execute(reload);
+    const quint32 version = quint32(Number(db, QStringLiteral("PRAGMA schema_version")));
+    db.execute(QStringLiteral("PRAGMA schema_version = %1").arg(qint32(version + 1)));
+    transaction.commit();
+}
+
 } // namespace
 
-bool Refresh(DbConnection& db)
+void Refresh(DbConnection& db)
 {
-    bool whole = true;
     for (const QString& table : Tables()) {
         try {
             const std::optional<qint64> taken = TableRows(db, table);
@@ -86,16 +135,26 @@ bool Refresh(DbConnection& db)
             // reached the rows that call for statistics.
             if (RowsAtMost(db, table) < wanted)
                 continue;
-            if (Number(db, QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table))) >= wanted)
-                db.execute(QStringLiteral("ANALYZE %1").arg(QuoteIdentifier(table)));
-        } catch (const DbError& error) {
+            Take(db, table, wanted);
+        } catch (const DbError&) {
             // Statistics only speed queries up; without them the engine's
             // defaults serve as before.
-            if (error.tryLater())
-                whole = false;
         }
     }
-    return whole;
+}
+
+void Take(DbConnection& db, const QString& table, qint64 leastRows)
+{
+    std::optional<TableStatistics> counted;
+    {
+        ReadTransaction reading(db);
+        const qint64 rows = Number(db, QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(table)));
+        if (rows < leastRows)
+            return;
+        counted = CountTableStatistics(db, table, rows);
+    }
+    if (counted)
+        Write(db, *counted);
 }
 
 } // namespace PlannerStatistics

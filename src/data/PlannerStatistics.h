@@ -6,6 +6,10 @@
 // none yet (a file made or upgraded by a version without them) or that has
 // grown to twice the rows they were taken at. A small table is left to the
 // engine's defaults and its file is not written for it.
+//
+// They are counted as ANALYZE counts them, but in a read transaction, and
+// written in one short write: no writer, of this program or another, waits
+// for the pass over a large table (TableStatistics).
 #include <QString>
 #include <QStringList>
 
@@ -22,11 +26,16 @@ inline constexpr qint64 kLeastRows = 1000;
 QStringList Tables();
 
 // Takes the statistics each of Tables() needs. A file that refuses the
-// writing (read only) keeps what it has: the engine's defaults serve then.
-// False when statistics a table needs gave way (the file was busy, or their
-// statement was ended for a write of the program or a stop): what they had
-// begun is rolled back, and a later refresh takes them.
-bool Refresh(DbConnection& db);
+// writing (read only, or busy for longer than a write waits) keeps what it
+// has: the engine's defaults serve then, and a later refresh takes them.
+void Refresh(DbConnection& db);
+
+// Takes the statistics of `table` now when it holds `leastRows` rows or
+// more: the rows ANALYZE would write for it replace its rows in
+// sqlite_stat1, or, for a table with an index only the engine can count,
+// it keeps what it has. Throws DbError (also when the caller's connection
+// is inside a transaction).
+void Take(DbConnection& db, const QString& table, qint64 leastRows = 0);
 
 // The rows `table` held when its statistics were taken; nothing when it has
 // none. Throws DbError.

@@ -33,6 +33,8 @@ public:
     qint64 int64(int i) const;
     // The value as a record set shows it as text: Null empty, numbers the VB way.
     QString text(int i) const;
+    // The engine's own statement, for reading long passes without a QVariant per value.
+    sqlite3_stmt* handle() const { return stmt_; }
 
 private:
     sqlite3* db_;

@@ -11,12 +11,15 @@ std::atomic<AnalyzeWatch*> g_watch{nullptr};
 } // namespace
 
 struct AnalyzeWatchHook {
-    // Only the ANALYZE of a database file counts: the program also analyzes
-    // a schema of its own in memory, to know the tables the engine adds.
-    static int authorize(void* connection, int action, const char*, const char*, const char*, const char*)
+    // Only the statistics of a database file count: the program also
+    // analyzes a schema of its own in memory, to know the tables the engine
+    // adds.
+    static int authorize(void* connection, int action, const char* table, const char*, const char*, const char*)
     {
         const char* file = sqlite3_db_filename(static_cast<sqlite3*>(connection), "main");
-        if (action == SQLITE_ANALYZE && file && *file) {
+        const bool taking = action == SQLITE_ANALYZE
+            || (action == SQLITE_INSERT && table && sqlite3_stricmp(table, "sqlite_stat1") == 0);
+        if (taking && file && *file) {
             if (AnalyzeWatch* watch = g_watch.load())
                 watch->seen();
         }

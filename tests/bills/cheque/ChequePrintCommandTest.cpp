@@ -117,10 +117,10 @@ TEST_F(ChequePrintCommandTest, APrintLogsOneRowWithTheColumnsOfTheWindow)
     EXPECT_TRUE(texts.contains(QStringLiteral("2024")));
 }
 
-// The planner statistics of a large record table hold the file's write lock
-// while they pass over it, on a thread of their own: a print that comes
-// meanwhile logs its row all the same and shows nothing but the question.
-// The statistics give way and the file keeps the ones it had.
+// The planner statistics of a large record table pass over it on a thread
+// of their own: a print that comes meanwhile logs its row at once and shows
+// nothing but the question. The statistics go on and are taken as they were
+// counted, before the print's row.
 TEST_F(ChequePrintCommandTest, APrintWhileThePlannerStatisticsAreTakenLogsItsRow)
 {
     // Printed cheques whose statistics were taken at half their rows: the
@@ -138,14 +138,16 @@ TEST_F(ChequePrintCommandTest, APrintWhileThePlannerStatisticsAreTakenLogsItsRow
     fill();
 
     HeldStatistics statistics(dir.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    ASSERT_TRUE(statistics.holding());
     print();
 
     expectOnlyTheQuestion();
     ASSERT_NE(printed(), nullptr);
     EXPECT_TRUE(printed()->ended());
     ASSERT_EQ(logRows().size(), 2 * kHalf + 1);
-    ASSERT_TRUE(statistics.awaitGaveWay());
-    EXPECT_EQ(PlannerStatistics::TableRows(dir.db(), "checkinfo"), kHalf);
+    statistics.letGo();
+    statistics.statistics.wait();
+    EXPECT_EQ(PlannerStatistics::TableRows(dir.db(), "checkinfo"), 2 * kHalf);
 }
 
 // What the operator answers and what the printer does decide whether a row

@@ -1,4 +1,4 @@
-#include "support/HeldWriteLock.h"
+#include "support/HeldFileAccess.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -10,7 +10,7 @@ namespace {
 // write to its end (the first of the index's locks).
 constexpr int kWriteLock = 0;
 
-std::atomic<HeldWriteLock*> g_hold{nullptr};
+std::atomic<HeldFileAccess*> g_hold{nullptr};
 sqlite3_vfs* g_engine = nullptr; // the engine's own default layer
 sqlite3_vfs g_layer;
 
@@ -18,6 +18,7 @@ sqlite3_vfs g_layer;
 struct LayerFile {
     sqlite3_file base;
     sqlite3_file* own;
+    bool database; // the database file itself, not its log or another
 };
 
 sqlite3_file* Own(sqlite3_file* file) { return reinterpret_cast<LayerFile*>(file)->own; }
@@ -25,10 +26,14 @@ const sqlite3_io_methods& Methods(sqlite3_file* file) { return *Own(file)->pMeth
 
 } // namespace
 
-struct HeldWriteLockLayer {
+struct HeldFileAccessLayer {
     static int close(sqlite3_file* f) { return Methods(f).xClose(Own(f)); }
     static int read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
     {
+        HeldFileAccess* hold = g_hold.load();
+        if (hold && reinterpret_cast<LayerFile*>(f)->database && hold->at_.kind == HeldFileAccess::Moment::Kind::PageRead
+            && offset == hold->at_.offset)
+            hold->reached();
         return Methods(f).xRead(Own(f), buffer, amount, offset);
     }
     static int write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
@@ -51,9 +56,12 @@ struct HeldWriteLockLayer {
     static int shmLock(sqlite3_file* f, int offset, int n, int flags)
     {
         const int rc = Methods(f).xShmLock(Own(f), offset, n, flags);
-        if (rc == SQLITE_OK && offset == kWriteLock && n == 1 && flags == (SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE)) {
-            if (HeldWriteLock* hold = g_hold.load())
-                hold->taken();
+        if (offset == kWriteLock && n == 1 && flags == (SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE)) {
+            if (HeldFileAccess* hold = g_hold.load()) {
+                hold->writeLockTried(rc == SQLITE_OK);
+                if (rc == SQLITE_OK && hold->at_.kind == HeldFileAccess::Moment::Kind::WriteLockTaken)
+                    hold->reached();
+            }
         }
         return rc;
     }
@@ -78,6 +86,7 @@ struct HeldWriteLockLayer {
     {
         auto* layered = reinterpret_cast<LayerFile*>(file);
         layered->own = reinterpret_cast<sqlite3_file*>(layered + 1);
+        layered->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
         const int rc = g_engine->xOpen(g_engine, name, layered->own, flags, outFlags);
         // A file the engine could not open has no methods: nothing is closed.
         layered->base.pMethods = layered->own->pMethods ? &kMethods : nullptr;
@@ -85,55 +94,65 @@ struct HeldWriteLockLayer {
     }
 };
 
-const sqlite3_io_methods HeldWriteLockLayer::kMethods = {
+const sqlite3_io_methods HeldFileAccessLayer::kMethods = {
     3,
-    HeldWriteLockLayer::close,
-    HeldWriteLockLayer::read,
-    HeldWriteLockLayer::write,
-    HeldWriteLockLayer::truncate,
-    HeldWriteLockLayer::sync,
-    HeldWriteLockLayer::fileSize,
-    HeldWriteLockLayer::lock,
-    HeldWriteLockLayer::unlock,
-    HeldWriteLockLayer::checkReservedLock,
-    HeldWriteLockLayer::fileControl,
-    HeldWriteLockLayer::sectorSize,
-    HeldWriteLockLayer::deviceCharacteristics,
-    HeldWriteLockLayer::shmMap,
-    HeldWriteLockLayer::shmLock,
-    HeldWriteLockLayer::shmBarrier,
-    HeldWriteLockLayer::shmUnmap,
-    HeldWriteLockLayer::fetch,
-    HeldWriteLockLayer::unfetch,
+    HeldFileAccessLayer::close,
+    HeldFileAccessLayer::read,
+    HeldFileAccessLayer::write,
+    HeldFileAccessLayer::truncate,
+    HeldFileAccessLayer::sync,
+    HeldFileAccessLayer::fileSize,
+    HeldFileAccessLayer::lock,
+    HeldFileAccessLayer::unlock,
+    HeldFileAccessLayer::checkReservedLock,
+    HeldFileAccessLayer::fileControl,
+    HeldFileAccessLayer::sectorSize,
+    HeldFileAccessLayer::deviceCharacteristics,
+    HeldFileAccessLayer::shmMap,
+    HeldFileAccessLayer::shmLock,
+    HeldFileAccessLayer::shmBarrier,
+    HeldFileAccessLayer::shmUnmap,
+    HeldFileAccessLayer::fetch,
+    HeldFileAccessLayer::unfetch,
 };
 
-HeldWriteLock::HeldWriteLock(std::function<bool()> release)
-    : release_(std::move(release)), maker_(std::this_thread::get_id())
+HeldFileAccess::HeldFileAccess(Moment at, std::function<bool()> release)
+    : at_(at), release_(std::move(release)), maker_(std::this_thread::get_id())
 {
     if (g_hold.exchange(this) != nullptr)
         std::abort(); // one at a time
     g_engine = sqlite3_vfs_find(nullptr);
     g_layer = *g_engine;
-    g_layer.zName = "held-write-lock";
+    g_layer.zName = "held-file-access";
     g_layer.szOsFile = int(sizeof(LayerFile)) + g_engine->szOsFile;
     g_layer.pNext = nullptr;
-    g_layer.xOpen = HeldWriteLockLayer::open;
+    g_layer.xOpen = HeldFileAccessLayer::open;
     sqlite3_vfs_register(&g_layer, 1);
 }
 
-HeldWriteLock::~HeldWriteLock()
+HeldFileAccess::~HeldFileAccess()
 {
     sqlite3_vfs_unregister(&g_layer);
     sqlite3_vfs_register(g_engine, 1);
     g_hold.store(nullptr);
 }
 
-void HeldWriteLock::taken()
+void HeldFileAccess::reached()
 {
     if (std::this_thread::get_id() == maker_ || held_.exchange(true))
         return;
     holding_.store(true);
-    while (!letGo_.load() && !release_())
+    while (!letGo_.load() && !(release_ && release_()))
         std::this_thread::yield();
     holding_.store(false);
+}
+
+void HeldFileAccess::writeLockTried(bool taken)
+{
+    if (taken)
+        return;
+    if (std::this_thread::get_id() == maker_)
+        ++refusedToMaker_;
+    else
+        ++refusedToOthers_;
 }
