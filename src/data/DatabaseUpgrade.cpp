@@ -22,7 +22,9 @@ void SetTemplateSeeder(TemplateSeeder seeder)
 
 void Run(DbConnection& db)
 {
-    DbTransaction transaction(db);
+    // Opening a file that lacks nothing writes nothing, and so waits for no
+    // other program's write.
+    DbTransaction transaction(db, DbTransaction::WriteLock::AtFirstWrite);
     UpgradeSchema(db);
     if (Seeder())
         Seeder()(db);

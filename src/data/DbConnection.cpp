@@ -274,14 +274,15 @@ namespace {
 std::atomic<int> g_savepointCounter{0};
 }
 
-DbTransaction::DbTransaction(DbConnection& db)
+DbTransaction::DbTransaction(DbConnection& db, WriteLock writeLock)
     : db_(db), outermost_(db.isOpen() && sqlite3_get_autocommit(db.handle()) != 0),
       name_(QStringLiteral("bp_tx_%1").arg(++g_savepointCounter))
 {
     if (!outermost_)
         db_.execute(QStringLiteral("SAVEPOINT ") + name_);
-    else if (sqlite3_db_readonly(db_.handle(), "main") == 1)
-        db_.execute(QStringLiteral("BEGIN")); // a file opened for reading only has no write lock to take
+    // A file opened for reading only has no write lock to take.
+    else if (writeLock == WriteLock::AtFirstWrite || sqlite3_db_readonly(db_.handle(), "main") == 1)
+        db_.execute(QStringLiteral("BEGIN"));
     else
         db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
 }

@@ -129,7 +129,15 @@ QString QuoteIdentifier(const QString& name);
 // (a commit there would make the engine refuse its writes at once).
 class DbTransaction {
 public:
-    explicit DbTransaction(DbConnection& db);
+    enum class WriteLock {
+        AtStart,
+        // Taken by the first write only: for a transaction that mostly finds
+        // nothing to write, so that it neither waits for another writer nor
+        // fails for one then. A commit of another connection between its
+        // reads and its first write makes that write fail at once.
+        AtFirstWrite,
+    };
+    explicit DbTransaction(DbConnection& db, WriteLock writeLock = WriteLock::AtStart);
     ~DbTransaction();
     void commit();
 

@@ -5,6 +5,7 @@
 #include "data/ModulePubvar.h"
 #include "data/Schema.h"
 #include "platform/services/Settings.h"
+#include "support/SqlcipherTool.h"
 #include "support/TempProgramDir.h"
 
 #include <QFile>
@@ -73,6 +74,23 @@ TEST_F(DatabaseUpgradeTest, AnUpToDateDatabaseIsNotWritten)
     const QByteArray upgraded = ReadAll(home.databasePath());
     OpenDatabaseConnection()->close();
     EXPECT_EQ(ReadAll(home.databasePath()), upgraded);
+}
+
+// The open of a file that lacks nothing takes no write lock: another program
+// in the middle of a long write (the sqlcipher tool with its transaction
+// open) keeps nobody from logging in.
+TEST_F(DatabaseUpgradeTest, AnUpToDateDatabaseOpensWhileAnotherProgramHoldsItsWriteLock)
+{
+    OpenDatabaseConnection()->close();
+    const SqlcipherWriteLock other(home.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    ASSERT_TRUE(other.held()) << other.errors().toStdString();
+    std::shared_ptr<DbConnection> db;
+    try {
+        db = OpenDatabaseConnection();
+    } catch (const DbError& e) {
+        FAIL() << e.description().toStdString();
+    }
+    EXPECT_EQ(db->query(QStringLiteral("SELECT 用户名 FROM userMin"))[0][0].toString(), QStringLiteral("admin"));
 }
 
 TEST_F(DatabaseUpgradeTest, AFailedUpgradeChangesNothing)

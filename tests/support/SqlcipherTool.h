@@ -2,6 +2,7 @@
 // The sqlcipher tool (the engine's own shell, installed with it) run on a
 // database file: another program opening the file, running statements and
 // closing it again, with descriptors and locks of its own.
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -14,3 +15,22 @@ struct SqlcipherRun {
 // Opens `path` with `key` (and the key derivation the test programs use),
 // runs `statements` in turn, stopping at the first that fails, and closes.
 SqlcipherRun RunSqlcipherTool(const QString& path, const QString& key, const QStringList& statements);
+
+// The tool holding the write lock of `path` (BEGIN IMMEDIATE) from its
+// construction, once it has the lock, to its destruction, which rolls back
+// and ends the tool. held() is false when the tool could not take it.
+class SqlcipherWriteLock {
+public:
+    SqlcipherWriteLock(const QString& path, const QString& key);
+    ~SqlcipherWriteLock();
+    SqlcipherWriteLock(const SqlcipherWriteLock&) = delete;
+    SqlcipherWriteLock& operator=(const SqlcipherWriteLock&) = delete;
+
+    bool held() const { return held_; }
+    QString errors() const { return errors_; }
+
+private:
+    QProcess tool_;
+    bool held_ = false;
+    QString errors_;
+};
