@@ -6,6 +6,12 @@
 // the printed-record table as an operator's is: that row is part of what the
 // operator waits for. Each form is measured again with the question answered
 // Cancel (no row), which tells the row's share apart from the print's.
+// The fair baseline of a print with its row is what such a print must cost
+// at least: the bare QPrinter print of the same texts plus the same row
+// written and committed on the same database (one INSERT in its own
+// transaction, through the engine's API on the program's connection). The
+// program takes the database's write lock and writes the row before the page,
+// and commits after it.
 #include "BarePage.h"
 #include "BenchFigures.h"
 #include "FilledCheque.h"
@@ -41,6 +47,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -63,10 +71,67 @@ void BarePrint(const BarePage& page, const QString& file)
 // One bill form filled in and ready to print.
 struct Form {
     QString name;
+    QString table;               // its printed-record table
     std::function<void()> print; // runs the window's print command once
 };
 
-void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& boxes, const QString& dir)
+// The row a print logged: its columns and values, the key left out.
+struct BareRow {
+    QString table;
+    QStringList columns;
+    QVariantList values;
+};
+
+BareRow LastRow(DbConnection& db, const QString& table)
+{
+    QStringList names;
+    const auto rows = db.query(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid DESC LIMIT 1").arg(table), {}, &names);
+    BareRow row{table, {}, {}};
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i] == QStringLiteral("序号"))
+            continue;
+        row.columns << names[i];
+        row.values << rows.value(0).value(i);
+    }
+    return row;
+}
+
+// The bare write of the row: one INSERT with bound values, committed on its
+// own (the connection's autocommit), through the engine's API.
+bool BareInsert(DbConnection& db, const BareRow& row)
+{
+    QStringList names;
+    QStringList markers;
+    for (const QString& column : row.columns) {
+        names << QLatin1Char('[') + column + QLatin1Char(']');
+        markers << QStringLiteral("?");
+    }
+    const QByteArray sql = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                               .arg(row.table, names.join(QLatin1Char(',')), markers.join(QLatin1Char(',')))
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        return false;
+    for (int i = 0; i < row.values.size(); ++i) {
+        const QVariant& v = row.values[i];
+        if (v.isNull()) {
+            sqlite3_bind_null(statement, i + 1);
+        } else if (v.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(statement, i + 1, v.toDouble());
+        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        } else {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return done;
+}
+
+void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& boxes, DbConnection& db,
+             const QString& dir)
 {
     // The page the command draws, recorded once for the bare program.
     auto recording = std::make_shared<RecordingPrintDevice>(kDpi, kDpi);
@@ -97,6 +162,30 @@ void Measure(const Form& form, ScriptedPrinterDialog& printers, ScriptedMsgBox& 
               QStringLiteral("bare QPrinter, same texts"), printsAnswering(MsgResult::Ok));
     PrintPair(form.name + QStringLiteral(", no log row"), QStringLiteral("bare QPrinter, same texts"),
               printsAnswering(MsgResult::Cancel));
+
+    // The fair baseline: the bare print and the same row, committed.
+    const BareRow row = LastRow(db, form.table);
+    const qint64 before = db.query(QStringLiteral("SELECT count(*) FROM [%1]").arg(form.table)).value(0).value(0).toLongLong();
+    int bareRows = 0;
+    const BenchPair fair = MeasurePair(
+        kRuns,
+        [&] {
+            printers.setNextAnswerOk(PdfPrintDevice(dir + QStringLiteral("/form%1.pdf").arg(n++), kDpi));
+            boxes.setNextAnswer(MsgResult::Ok);
+            form.print();
+        },
+        [&] {
+            BarePrint(page, dir + QStringLiteral("/bare%1.pdf").arg(n++));
+            bareRows += BareInsert(db, row) ? 1 : 0;
+        });
+    PrintPair(form.name + QStringLiteral(", the print with its row"),
+              QStringLiteral("bare QPrinter + same row committed"), fair);
+    const qint64 after = db.query(QStringLiteral("SELECT count(*) FROM [%1]").arg(form.table)).value(0).value(0).toLongLong();
+    // Every print of the pair and every bare write must have left its row.
+    const qint64 runs = kRuns + 3;
+    if (bareRows != runs || after - before != 2 * runs)
+        std::printf("%s: rows missing: %lld of %lld written\n", form.name.toLocal8Bit().constData(),
+                    after - before, 2 * runs);
 }
 
 void FillDepositSlip(FrmReckoning& w)
@@ -161,18 +250,21 @@ int main(int argc, char** argv)
                 kRuns, kDpi, pragma("journal_mode").toLocal8Bit().constData(), pragma("synchronous").toLocal8Bit().constData());
     FrmCheck cheque;
     FillCheque(cheque);
-    Measure({QStringLiteral("cheque"), [&] { PrintCheque(cheque); }}, printers, program.boxes, out.path());
+    Measure({QStringLiteral("cheque"), QStringLiteral("checkinfo"), [&] { PrintCheque(cheque); }}, printers,
+            program.boxes, program.db(), out.path());
     FrmReckoning slip;
     FillDepositSlip(slip);
-    Measure({QStringLiteral("deposit slip"), [&] { PrintDepositSlip(slip); }}, printers, program.boxes, out.path());
+    Measure({QStringLiteral("deposit slip"), QStringLiteral("ReckoningInfo"), [&] { PrintDepositSlip(slip); }},
+            printers, program.boxes, program.db(), out.path());
     FrmTeleCredence voucher;
     FillTransferVoucher(voucher);
-    Measure({QStringLiteral("transfer voucher"), [&] { PrintTransferVoucher(voucher); }}, printers, program.boxes,
-            out.path());
+    Measure({QStringLiteral("transfer voucher"), QStringLiteral("TelCredenceInfo"),
+             [&] { PrintTransferVoucher(voucher); }},
+            printers, program.boxes, program.db(), out.path());
     FrmCheckBook endorsement;
     FillEndorsement(endorsement);
-    Measure({QStringLiteral("endorsement"), [&] { PrintEndorsement(endorsement); }}, printers, program.boxes,
-            out.path());
+    Measure({QStringLiteral("endorsement"), QStringLiteral("CheckBookInfo"), [&] { PrintEndorsement(endorsement); }},
+            printers, program.boxes, program.db(), out.path());
     PrintMachineLoad();
     return 0;
 }

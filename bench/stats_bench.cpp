@@ -21,8 +21,8 @@
 //    taken, against the same writes with no statistics running: a cheque
 //    printed through its window's print command (a recording printer, so
 //    that the print itself costs little), the log question answered OK, and
-//    the print's row alone (WritePrintRecord, the print command's last
-//    step). Every row must be saved, and every refresh must take the
+//    the print's row alone (WritePrintRecord: the write lock, the row and
+//    its commit that the print command puts around its page). Every row must be saved, and every refresh must take the
 //    statistics although the program writes all the time.
 //   stats_bench            3,000,000 cheques
 //   stats_bench <rows>     another count (a file of its own)

@@ -161,6 +161,8 @@ std::shared_ptr<DbConnection> DbConnection::openInMemory()
     return connection;
 }
 
+bool DbError::busy() const { return code_ == SQLITE_BUSY; }
+
 DbConnection::~DbConnection() { close(); }
 
 void DbConnection::SetTestKeyIterations(int iterations) { g_testKeyIterations.store(std::max(0, iterations)); }

@@ -21,6 +21,9 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
     // The engine's result code (its primary one); 0 for a failure of our own.
     int code() const { return code_; }
+    // True when the statement gave up waiting for a lock that another
+    // connection kept (the engine's SQLITE_BUSY).
+    bool busy() const;
 
 private:
     int code_ = 0;

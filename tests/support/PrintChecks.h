@@ -3,12 +3,18 @@
 // printed-record table by column name, the texts a recording device drew,
 // the check that the one box shown was the question "是否保存记录", the
 // answers and printer failures that decide whether a print is logged, and
-// the same print on queues with and without hardware margins.
+// the same print on queues with and without hardware margins, and what the
+// database's write lock does around a print.
 #include "data/DbConnection.h"
+#include "data/ModulePubvar.h"
 #include "platform/print/PrinterDialog.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/services/MsgBox.h"
 #include "support/PdfPrinter.h"
+#include "support/SqlcipherTool.h"
+#include "support/WriteLockProbe.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <QFile>
 #include <QList>
@@ -55,6 +61,78 @@ inline void ExpectOnlyTheSaveQuestion(const ScriptedMsgBox& boxes, const QString
     EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_EQ(q.title, title);
+}
+
+// While it lives, each box shown checks that another connection (`probe`)
+// can take the database's write lock at that moment: the program holds no
+// lock while an operator reads a box.
+class WriteLockFreeWhileShown {
+public:
+    WriteLockFreeWhileShown(ScriptedMsgBox& boxes, WriteLockProbe& probe) : boxes_(boxes)
+    {
+        boxes.setWhileShown([&probe](const MsgBoxRequest& box) {
+            try {
+                EXPECT_TRUE(probe.free()) << "the write lock is held while this box shows: " << box.text.toStdString();
+            } catch (const DbError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+    ~WriteLockFreeWhileShown() { boxes_.setWhileShown({}); }
+    WriteLockFreeWhileShown(const WriteLockFreeWhileShown&) = delete;
+    WriteLockFreeWhileShown& operator=(const WriteLockFreeWhileShown&) = delete;
+
+private:
+    ScriptedMsgBox& boxes_;
+};
+
+// Another program (the sqlcipher tool) holds the database's write lock while
+// the filled window is printed (`print`, OK to the question, on a fresh log:
+// `clearLog`): nothing is printed (the device saw no page begin), no row is
+// written (`logCount`), and the one box after the question is `busy`
+// (OK-only, titled `title`). Once the tool has let the lock go, the same
+// print prints its page and logs its row, and says nothing more.
+// `lockWaitMs`: how long the program's connection waits for the lock in this
+// test, set on it through the engine (nullopt: the connection's own wait).
+inline void ExpectNoPrintWhileAnotherProgramHoldsTheWriteLock(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
+                                                            const QString& title, const QString& busy,
+                                                            const std::function<void()>& print,
+                                                            const std::function<void()>& clearLog,
+                                                            const std::function<int()>& logCount,
+                                                            std::optional<int> lockWaitMs)
+{
+    DbConnection& db = *ModulePubvar::DbConnection;
+    if (lockWaitMs)
+        sqlite3_busy_timeout(db.handle(), *lockWaitMs);
+    const QString question = QStringLiteral("是否保存记录");
+    clearLog();
+    {
+        const SqlcipherWriteLock other(db.path(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+        ASSERT_TRUE(other.held()) << other.errors().toStdString();
+        auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+        printers.setNextAnswerOk(device);
+        boxes.clear();
+        boxes.setNextAnswer(MsgResult::Ok);
+        print();
+
+        ASSERT_EQ(boxes.texts(), (QStringList{question, busy}));
+        EXPECT_EQ(boxes.shown().last().buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(boxes.shown().last().title, title);
+        EXPECT_TRUE(device->callsOf(PrintCall::Kind::BeginPage).isEmpty());
+        EXPECT_TRUE(device->textOuts().isEmpty());
+        EXPECT_FALSE(device->ended());
+        EXPECT_EQ(logCount(), 0);
+    }
+
+    auto device = std::make_shared<RecordingPrintDevice>(600, 600);
+    printers.setNextAnswerOk(device);
+    boxes.clear();
+    boxes.setNextAnswer(MsgResult::Ok);
+    print();
+    EXPECT_EQ(boxes.texts(), QStringList{question});
+    EXPECT_TRUE(device->ended());
+    EXPECT_FALSE(device->textOuts().isEmpty());
+    EXPECT_EQ(logCount(), 1);
 }
 
 // A bill window as the refusal table drives it.
@@ -113,7 +191,9 @@ inline void ExpectEachRefusedBeforeTheQuestion(ScriptedMsgBox& boxes, ScriptedPr
 // answer to the question, each answer of the printer dialog and each failing
 // printer call, prints the filled window once (`print`) on a fresh log
 // (`clearLog`) and checks the log (`logCount`), the device and the boxes (the
-// question, then "打印没有完成：…" titled `title` after a failure).
+// question, then "打印没有完成：…" titled `title` after a failure). Another
+// connection can take the database's write lock while each box shows and
+// after each print.
 inline void ExpectOnlyFinishedPrintsLogged(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
                                            const QString& title, const std::function<void()>& print,
                                            const std::function<void()>& clearLog,
@@ -137,6 +217,8 @@ inline void ExpectOnlyFinishedPrintsLogged(ScriptedMsgBox& boxes, ScriptedPrinte
         {"ok, the page does not open", MsgResult::Ok, true, Kind::BeginPage, false, 0, true},
         {"ok, the document does not end", MsgResult::Ok, true, Kind::EndDocument, false, 0, true},
     };
+    WriteLockProbe other(ModulePubvar::DbConnection->path());
+    const WriteLockFreeWhileShown lockFree(boxes, other);
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
         clearLog();
@@ -151,6 +233,7 @@ inline void ExpectOnlyFinishedPrintsLogged(ScriptedMsgBox& boxes, ScriptedPrinte
             printers.setNextAnswerCancel();
         print();
 
+        EXPECT_TRUE(other.free()) << "the write lock is held after the print";
         EXPECT_EQ(logCount(), c.rows);
         EXPECT_EQ(device->ended(), c.ended);
         if (!c.dialogOk)

@@ -4,6 +4,7 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/services/MsgBox.h"
 #include "support/CupsTestQueue.h"
+#include "support/PrintChecks.h"
 #include "support/PrivateCupsServer.h"
 #include "support/ScopedCupsServer.h"
 
@@ -36,8 +37,10 @@
 //   runs on) was taken: the print is logged, nothing more said;
 // - a queue that holds new jobs takes the job and keeps it: the print is
 //   logged, then an information box says the job waits on the printer.
-// The busy cursor shown meanwhile is gone afterwards. Skipped, saying why,
-// when no CUPS server answers.
+// The busy cursor shown meanwhile is gone afterwards. Another connection can
+// take the database's write lock while each box shows (the information box
+// after a logged print too) and after each print. Skipped, saying why, when
+// no CUPS server answers.
 inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, ScriptedPrinterDialog& printers,
                                                     const QString& title, const std::function<void()>& print,
                                                     const std::function<void()>& clearLog,
@@ -90,6 +93,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     ASSERT_TRUE(ownServer.started()) << ownServer.error().toStdString();
     const QTemporaryDir nowhere;
     ASSERT_TRUE(nowhere.isValid());
+    WriteLockProbe other(ModulePubvar::DbConnection->path());
+    const WriteLockFreeWhileShown lockFree(boxes, other);
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
         const bool onOwnServer = c.admin == Admin::FailingBackend || c.admin == Admin::CancellingBackend
@@ -137,6 +142,7 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
             print();
         }
 
+        EXPECT_TRUE(other.free()) << "the write lock is held after the print";
         EXPECT_EQ(logCount(), c.rows);
         if (c.admin != Admin::Delete)
             EXPECT_EQ(queue.jobCount(), c.jobs);

@@ -21,6 +21,8 @@ const BillPrintTexts& ChequePrintTexts()
         QStringLiteral("支票格式没有打印机类型，请先选择打印机类型！"),
         QStringLiteral("支票格式的打印机类型“%1”不能打印，请重新选择打印机类型！"),
         QStringLiteral("支票已打印，但打印记录没有保存："),
+        QStringLiteral("另一个程序正在使用数据库，支票没有打印，请稍后再打印！"),
+        QStringLiteral("打印记录不能保存，支票没有打印："),
     };
     return texts;
 }

@@ -201,14 +201,37 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
         Tell(texts, edge);
         return;
     }
+    // A print that logs makes sure of its row before the page goes: it takes
+    // the database's write lock and writes the row, so that a print never
+    // goes out while another program keeps the database from taking its
+    // row. The lock is held through the print and the moment the job is
+    // followed, and let go (committed or rolled back) before any box.
+    std::optional<PrintRecordTransaction> record;
+    if (logIt) {
+        try {
+            record.emplace(job.record());
+        } catch (const DbError& error) {
+            Tell(texts, error.busy() ? texts.databaseBusy : texts.recordRefused + error.description());
+            return;
+        }
+    }
     device->setDocumentName(texts.documentName);
+    // An exception from here on rolls the row back as it leaves this
+    // function, before RunBillPrint tells it.
     const PrintPathResult result = RunPrintPath(*path, printerType, source, *device);
     if (result.status != PrintPathResult::Status::Printed) {
+        record.reset();
         Tell(texts, result.message());
         return;
     }
-    if (logIt)
-        WritePrintRecord(job.record(), texts);
+    if (record) {
+        try {
+            record->commit();
+        } catch (const DbError& error) {
+            record.reset();
+            Tell(texts, texts.recordNotSaved + error.description());
+        }
+    }
     // A printer that holds the job (a stopped queue): printed and logged, and
     // the operator told why nothing comes out yet.
     if (const QString notice = device->notice(); !notice.isEmpty())
@@ -226,13 +249,21 @@ void RunBillPrint(QWidget* window, TemplateEngine& templates, const BillPrintJob
     }
 }
 
+PrintRecordTransaction::PrintRecordTransaction(const PrintRecord& record) : db_(ModulePubvar::DbConnection)
+{
+    if (!db_ || !db_->isOpen())
+        throw DbError(QStringLiteral("数据库连接未打开"));
+    transaction_.emplace(*db_);
+    db_->insertRow(record.table, record.columns, record.values);
+}
+
+void PrintRecordTransaction::commit() { transaction_->commit(); }
+
 bool WritePrintRecord(const PrintRecord& record, const BillPrintTexts& texts)
 {
     try {
-        const auto& db = ModulePubvar::DbConnection;
-        if (!db || !db->isOpen())
-            throw DbError(QStringLiteral("数据库连接未打开"));
-        db->insertRow(record.table, record.columns, record.values);
+        PrintRecordTransaction transaction(record);
+        transaction.commit();
     } catch (const DbError& error) {
         Tell(texts, texts.recordNotSaved + error.description());
         return false;

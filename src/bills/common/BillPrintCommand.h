@@ -26,16 +26,29 @@
 //    inside the printable area is refused with a box naming its field
 //    ("…超出纸张边缘，请调整打印位置!"): a text that a position could fit.
 //    The page is not opened, nothing logged.
-// 7. The path prints the page; the job carries the form's name. A failure
-//    after the page was opened abandons the job and shows a box.
+// 7. Only when the answer in step 4 was OK: the print takes the database's
+//    write lock (waiting for another writer as a statement waits, the
+//    connection's busy timeout) and adds its row, one INSERT with bound
+//    values, before the page goes. When another program keeps the lock past
+//    that wait, a box says so and that the print should be tried again
+//    (databaseBusy); with no open database, or a row the database refuses,
+//    a box gives the reason (recordRefused): nothing is printed and nothing
+//    logged. After Cancel the database is not touched.
+// 8. The path prints the page; the job carries the form's name. A failure
+//    after the page was opened abandons the job. Any failed print (the path
+//    not printed, an exception) rolls the row back, then shows a box.
 //    On a CUPS queue the document has ended only when the queue took the
-//    job: a job the queue refused, or a queue deleted meanwhile, is such a
-//    failure.
-// 8. Only after the document ended, and only when the answer in step 4 was
-//    OK, the print is logged: one row, one INSERT with bound values. A failure
-//    to write it is told in a box; the printed page stays.
-// 9. A job that a stopped queue took is printed for the command: it prints
-//    when the queue restarts. An information box says so, after the row.
+//    job: a job the queue refused, or aborted or cancelled in the moment the
+//    program follows it, a queue deleted meanwhile, a print server that does
+//    not answer are such a failure.
+// 9. Only after the document ended the row is committed, in the same
+//    transaction. A commit that fails is rolled back and told in a box
+//    (recordNotSaved + the reason); the printed page stays.
+// 10. A job that a stopped queue took, or that the queue holds, is printed
+//    for the command: it prints when the queue lets it. An information box
+//    says so, after the commit.
+// The write lock is held from step 7 to the commit or the rollback only:
+// never while a dialog or a box shows.
 // Whatever steps 1 to 3 refuse is refused before the question: no printer
 // dialog, no page, no row. Every box but the question is OK-only and titled
 // with the form's box title. The command changes neither the template nor
@@ -44,10 +57,14 @@
 // A form supplies what differs as a BillPrintJob, made from the window as it
 // stands when the print button is clicked.
 #include "bills/common/FieldPrinter.h"
+#include "data/DbConnection.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <memory>
+#include <optional>
 
 class QWidget;
 class TemplateEngine;
@@ -59,6 +76,8 @@ struct BillPrintTexts {
     QString noPrinterType;       // the template holds no printer type
     QString unknownPrinterType;  // "%1": a printer type no path serves
     QString recordNotSaved;      // followed by the database's reason
+    QString databaseBusy;        // another program keeps the write lock: nothing printed
+    QString recordRefused;       // followed by the database's reason: nothing printed
 };
 
 // One logged print: the values of the named columns of a printed-record table.
@@ -92,8 +111,28 @@ public:
 // Runs the command once. Nothing that goes wrong in it ends the program.
 void RunBillPrint(QWidget* window, TemplateEngine& templates, const BillPrintJob& job);
 
-// Adds a printed-record row. A database failure is told in a box
-// (recordNotSaved + reason, boxTitle); false then.
+// The row of a print that logs, written in a transaction on the program's
+// connection that holds the database's write lock from its construction to
+// commit(), or to its end, which rolls the row back: taken before the page
+// goes, so that no page goes out whose row the database could not take.
+class PrintRecordTransaction {
+public:
+    // Takes the write lock, waiting for another writer as a statement waits
+    // (the connection's busy timeout), and adds the row. Throws DbError:
+    // busy() when another connection kept the lock; also with no open
+    // connection and for a row the database refuses (rolled back then).
+    explicit PrintRecordTransaction(const PrintRecord& record);
+    // Throws DbError; the row is rolled back when the object goes.
+    void commit();
+
+private:
+    std::shared_ptr<DbConnection> db_;
+    std::optional<DbTransaction> transaction_;
+};
+
+// Adds a printed-record row as a print that logs does: the write lock, the
+// row and the commit. A database failure is told in a box (recordNotSaved +
+// reason, boxTitle); false then.
 bool WritePrintRecord(const PrintRecord& record, const BillPrintTexts& texts);
 
 // The amount as a printed-record table takes it: 0 for an empty box, else the

@@ -24,6 +24,8 @@ const BillPrintTexts& SlipPrintTexts()
         QStringLiteral("进帐单格式没有打印机类型，请先选择打印机类型！"),
         QStringLiteral("进帐单格式的打印机类型“%1”不能打印，请重新选择打印机类型！"),
         QStringLiteral("进帐单已打印，但打印记录没有保存："),
+        QStringLiteral("另一个程序正在使用数据库，进帐单没有打印，请稍后再打印！"),
+        QStringLiteral("打印记录不能保存，进帐单没有打印："),
     };
     return texts;
 }

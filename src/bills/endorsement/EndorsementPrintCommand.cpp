@@ -23,6 +23,8 @@ const BillPrintTexts& EndorsementPrintTexts()
         QStringLiteral("支票背书格式没有打印机类型，请先选择打印机类型！"),
         QStringLiteral("支票背书格式的打印机类型“%1”不能打印，请重新选择打印机类型！"),
         QStringLiteral("支票背书已打印，但打印记录没有保存："),
+        QStringLiteral("另一个程序正在使用数据库，支票背书没有打印，请稍后再打印！"),
+        QStringLiteral("打印记录不能保存，支票背书没有打印："),
     };
     return texts;
 }

@@ -74,6 +74,8 @@ const BillPrintTexts& TeleCredencePrintTexts()
         QStringLiteral("凭证格式没有打印机类型，请先选择打印机类型！"),
         QStringLiteral("凭证格式的打印机类型“%1”不能打印，请重新选择打印机类型！"),
         QStringLiteral("凭证已打印，但打印记录没有保存："),
+        QStringLiteral("另一个程序正在使用数据库，凭证没有打印，请稍后再打印！"),
+        QStringLiteral("打印记录不能保存，凭证没有打印："),
     };
     return texts;
 }

@@ -87,6 +87,8 @@ ScriptedMsgBox::~ScriptedMsgBox() { SetMsgBoxService(nullptr); }
 MsgResult ScriptedMsgBox::show(const MsgBoxRequest& request)
 {
     shown_.append(request);
+    if (whileShown_)
+        whileShown_(request);
     return answers_.isEmpty() ? MsgResult::Ok : answers_.takeFirst();
 }
 

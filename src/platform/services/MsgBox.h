@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 enum class MsgButtons { OkOnly, OkCancel };
 enum class MsgIcon { None, Question, Information, Exclamation, Critical };
 enum class MsgResult { Ok, Cancel };
@@ -41,8 +43,13 @@ public:
     const QList<MsgBoxRequest>& shown() const { return shown_; }
     QStringList texts() const;
     void clear() { shown_.clear(); answers_.clear(); }
+    // Runs `check` on each box as it is shown, before it is answered: what
+    // the program holds while an operator would read the box. Empty: none.
+    // clear() keeps it.
+    void setWhileShown(std::function<void(const MsgBoxRequest&)> check) { whileShown_ = std::move(check); }
 
 private:
     QList<MsgBoxRequest> shown_;
     QList<MsgResult> answers_;
+    std::function<void(const MsgBoxRequest&)> whileShown_;
 };

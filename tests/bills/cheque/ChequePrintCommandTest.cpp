@@ -161,6 +161,21 @@ TEST_F(ChequePrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
         [this] { dir.db().execute("DELETE FROM checkinfo"); }, [this] { return int(logRows().size()); });
 }
 
+// Another program in the middle of a long write keeps the print from
+// logging: nothing is printed and the operator is told to print again; once
+// the write has ended, the same print prints and logs.
+// The program's connection waits for the lock as it always does (two
+// seconds) before it gives up.
+TEST_F(ChequePrintCommandTest, NothingPrintsWhileAnotherProgramHoldsTheWriteLock)
+{
+    openWindow();
+    fill();
+    ExpectNoPrintWhileAnotherProgramHoldsTheWriteLock(
+        dir.boxes, printers, kBoxTitle, QStringLiteral("另一个程序正在使用数据库，支票没有打印，请稍后再打印！"),
+        [this] { print(); }, [this] { dir.db().execute("DELETE FROM checkinfo"); },
+        [this] { return int(logRows().size()); }, std::nullopt);
+}
+
 // On a real queue the print is logged only when the queue takes the job: a
 // queue that refuses it or no longer exists is a failed print, a stopped
 // queue holds the job and is named.
@@ -478,18 +493,72 @@ TEST_F(ChequePrintCommandTest, AttachingTwiceStillPrintsOnce)
     EXPECT_EQ(logRows().size(), 1);
 }
 
-TEST_F(ChequePrintCommandTest, ALogThatCannotBeWrittenIsToldAndThePrintStays)
+// A row the database refuses is refused before the page: the cheque is not
+// printed, and the box gives the database's reason.
+TEST_F(ChequePrintCommandTest, ARowTheDatabaseRefusesStopsThePrintBeforeThePage)
 {
     openWindow();
     fill();
     dir.db().execute("DROP TABLE checkinfo");
     print();
     ASSERT_NE(printed(), nullptr);
-    EXPECT_TRUE(printed()->ended());
+    EXPECT_TRUE(printed()->callsOf(Kind::BeginPage).isEmpty());
+    EXPECT_TRUE(printed()->textOuts().isEmpty());
+    EXPECT_FALSE(printed()->ended());
     ASSERT_EQ(dir.boxes.shown().size(), 2) << dir.boxes.texts().join('|').toStdString();
-    EXPECT_TRUE(dir.boxes.shown()[1].text.startsWith(QStringLiteral("支票已打印，但打印记录没有保存：")))
-        << dir.boxes.shown()[1].text.toStdString();
+    EXPECT_EQ(dir.boxes.shown()[1].text, QStringLiteral("打印记录不能保存，支票没有打印：no such table: checkinfo"));
     EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+    WriteLockProbe other(dir.databasePath());
+    EXPECT_TRUE(other.free());
+}
+
+// A print asked to be logged cannot be logged without the database: with the
+// program's connection gone while the question showed, nothing is printed
+// and the box says why.
+TEST_F(ChequePrintCommandTest, APrintToBeLoggedWithoutTheDatabaseIsNotPrinted)
+{
+    openWindow();
+    fill();
+    dir.boxes.setWhileShown([this](const MsgBoxRequest& box) {
+        if (box.text == kQuestion)
+            dir.db().close();
+    });
+    print();
+    dir.boxes.setWhileShown({});
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->callsOf(Kind::BeginPage).isEmpty());
+    EXPECT_FALSE(printed()->ended());
+    ASSERT_EQ(dir.boxes.texts(), (QStringList{kQuestion, QStringLiteral("打印记录不能保存，支票没有打印：数据库连接未打开")}));
+    EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+    const auto db = DbConnection::open(dir.databasePath(), QString::fromLatin1(TempProgramDir::kDefaultKey));
+    EXPECT_EQ(db->query("SELECT count(*) FROM checkinfo").value(0).value(0).toInt(), 0);
+}
+
+// A commit the database refuses after the page went out: the cheque stays
+// printed, its row is rolled back and the box says the record was not
+// saved, shown once the write lock is let go. Here the row sets off a write
+// whose reference the database checks only at the commit.
+TEST_F(ChequePrintCommandTest, ACommitRefusedAfterThePageIsToldAndTheLockLetGoFirst)
+{
+    dir.db().execute("CREATE TABLE owners (id INTEGER PRIMARY KEY)");
+    dir.db().execute("CREATE TABLE claims (owner INTEGER REFERENCES owners(id) DEFERRABLE INITIALLY DEFERRED)");
+    dir.db().execute("CREATE TRIGGER claim_each_cheque AFTER INSERT ON checkinfo BEGIN "
+                     "INSERT INTO claims (owner) VALUES (1); END");
+    dir.db().execute("PRAGMA foreign_keys = ON");
+    openWindow();
+    fill();
+    WriteLockProbe other(dir.databasePath());
+    {
+        const WriteLockFreeWhileShown lockFree(dir.boxes, other);
+        print();
+    }
+    ASSERT_NE(printed(), nullptr);
+    EXPECT_TRUE(printed()->ended());
+    ASSERT_EQ(dir.boxes.texts(),
+              (QStringList{kQuestion, QStringLiteral("支票已打印，但打印记录没有保存：FOREIGN KEY constraint failed")}));
+    EXPECT_EQ(dir.boxes.shown()[1].title, kBoxTitle);
+    EXPECT_TRUE(logRows().isEmpty());
+    EXPECT_TRUE(other.free());
 }
 
 // Entries the paper could not show as they stand stop the command before

@@ -129,6 +129,21 @@ TEST_F(PrintCommandTest, OnlyAFinishedPrintAfterOkIsLogged)
         [this] { dir.db().execute("DELETE FROM CheckBookInfo"); }, [this] { return int(logRows().size()); });
 }
 
+// Another program in the middle of a long write keeps the print from
+// logging: nothing is printed and the operator is told to print again; once
+// the write has ended, the same print prints and logs.
+// The program's connection gives up waiting for the lock at once here (the
+// cheque's test waits as the program does).
+TEST_F(PrintCommandTest, NothingPrintsWhileAnotherProgramHoldsTheWriteLock)
+{
+    openWindow();
+    fill();
+    ExpectNoPrintWhileAnotherProgramHoldsTheWriteLock(
+        dir.boxes, printers, kBoxTitle, QStringLiteral("另一个程序正在使用数据库，支票背书没有打印，请稍后再打印！"),
+        [this] { print(); }, [this] { dir.db().execute("DELETE FROM CheckBookInfo"); },
+        [this] { return int(logRows().size()); }, 0);
+}
+
 // On a real queue the print is logged only when the queue takes the job: a
 // queue that refuses it or no longer exists is a failed print, a stopped
 // queue holds the job and is named.
