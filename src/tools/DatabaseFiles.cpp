@@ -191,6 +191,27 @@ DatabaseFiles::CopyOutcome nameCopy(QTemporaryFile& out, const QString& target, 
     return CopyOutcome::Copied;
 }
 
+// A name's last part and the folder its folder part reaches. The kernel
+// finds the folder, so that links and ".." in the name count as they do
+// for a write.
+struct NameInFolder {
+    bool found = false;
+    QByteArray name;
+    struct stat folder {};
+};
+
+NameInFolder nameInFolder(const QString& path)
+{
+    NameInFolder entry;
+    const QByteArray native = QFile::encodeName(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    entry.name = native.mid(slash + 1);
+    entry.found = !entry.name.isEmpty() && entry.name != "." && entry.name != ".."
+        && ::stat(folder.constData(), &entry.folder) == 0 && S_ISDIR(entry.folder.st_mode);
+    return entry;
+}
+
 } // namespace
 
 namespace DatabaseFiles {
@@ -199,8 +220,17 @@ bool SameFile(const QString& a, const QString& b)
 {
     struct stat sa {};
     struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+    const bool aIs = ::stat(QFile::encodeName(a).constData(), &sa) == 0;
+    const bool bIs = ::stat(QFile::encodeName(b).constData(), &sb) == 0;
+    if (aIs && bIs)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    // A name of no file (or of a link to none) names the entry a write
+    // would make: that name in the folder its folder part reaches, however
+    // that folder is spelled (a link to it, "..").
+    const NameInFolder na = nameInFolder(a);
+    const NameInFolder nb = nameInFolder(b);
+    if (na.found && nb.found)
+        return na.name == nb.name && na.folder.st_dev == nb.folder.st_dev && na.folder.st_ino == nb.folder.st_ino;
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 

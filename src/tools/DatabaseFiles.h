@@ -13,7 +13,11 @@ class QFileDevice;
 
 namespace DatabaseFiles {
 
-// True when both names reach the same file (links included).
+// True when both names reach the same file (links included). A name that
+// reaches no file now stands for the file a write to it would make: it is
+// the same as another such name when both have one last part and their
+// folder parts reach one folder (compared by device and inode, so that a
+// link to the folder or ".." is seen through).
 bool SameFile(const QString& a, const QString& b);
 
 // True when `path` reaches the database file `database` or a file the

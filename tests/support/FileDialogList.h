@@ -39,7 +39,7 @@ inline ShownRows ShownFileList(QFileDialog* dialog, int rows)
                 return false;
         return true;
     };
-    QTest::qWaitFor(read, 20000);
+    (void)QTest::qWaitFor(read, 20000); // a list not ready by then fails the test's own checks
     shown.insert(QStringLiteral("<header>"), {});
     for (int c = 0; c < view->model()->columnCount(); ++c)
         shown[QStringLiteral("<header>")] << view->model()->headerData(c, Qt::Horizontal).toString();

@@ -221,10 +221,16 @@ TEST_F(SharedDatabaseTest, AnotherProgramOpensTheDatabaseInTheMiddleOfAWriteAfte
 // The files the engine keeps beside the database while it is open are the
 // database's own: no backup goes there, and no restore reads one (opening
 // and closing the log's index would drop the locks the engine holds on it).
+enum class Spelled {
+    AsItIs,
+    ThroughALink,         // a link of another name to the file
+    ThroughALinkedFolder, // through a link to the program's folder
+};
+
 struct OwnFile {
     const char* name;
     const char* suffix; // after the database's name
-    bool throughLink;   // chosen through a link of another name
+    Spelled spelled;
 };
 
 class DatabasesOwnFileTest : public SharedDatabaseTest, public ::testing::WithParamInterface<OwnFile> {};
@@ -234,9 +240,15 @@ TEST_P(DatabasesOwnFileTest, IsNoBackupAndNoSource)
     program.db().execute(QStringLiteral("insert into purpose (用途) values ('必须保留')"));
     const QString own = database() + QString::fromLatin1(GetParam().suffix);
     QString chosen = own;
-    if (GetParam().throughLink) {
+    if (GetParam().spelled == Spelled::ThroughALink) {
         chosen = outside(QStringLiteral("link.mdb"));
         ASSERT_TRUE(QFile::link(own, chosen));
+    }
+    if (GetParam().spelled == Spelled::ThroughALinkedFolder) {
+        // ~/billprint linking to the program's folder: the file need not
+        // be there for its name to be the database's.
+        ASSERT_TRUE(QFile::link(program.path(), outside(QStringLiteral("billprint"))));
+        chosen = outside(QStringLiteral("billprint/lib/ri2006.mdb")) + QString::fromLatin1(GetParam().suffix);
     }
     const FileState before = stateOf(own);
     const std::shared_ptr<DbConnection> connection = ModulePubvar::DbConnection;
@@ -253,10 +265,12 @@ TEST_P(DatabasesOwnFileTest, IsNoBackupAndNoSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DatabasesOwnFileTest,
-                         ::testing::Values(OwnFile{"WriteAheadLog", "-wal", false},
-                                           OwnFile{"LogIndex", "-shm", false},
-                                           OwnFile{"LogIndexThroughALink", "-shm", true},
-                                           OwnFile{"RollbackJournal", "-journal", false}),
+                         ::testing::Values(OwnFile{"WriteAheadLog", "-wal", Spelled::AsItIs},
+                                           OwnFile{"LogIndex", "-shm", Spelled::AsItIs},
+                                           OwnFile{"LogIndexThroughALink", "-shm", Spelled::ThroughALink},
+                                           OwnFile{"RollbackJournal", "-journal", Spelled::AsItIs},
+                                           OwnFile{"RollbackJournalThroughALinkedFolder", "-journal",
+                                                   Spelled::ThroughALinkedFolder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
