@@ -76,7 +76,8 @@ void BackupDatabase(QWidget* parent)
     // owner, as an open of it does.
     NarrowDatabaseToOwner(database);
     using DatabaseFiles::CopyOutcome;
-    const CopyOutcome copied = DatabaseFiles::CopyReplacing(*ModulePubvar::DbConnection, Settings::DatabaseKey(), target);
+    const CopyOutcome copied =
+        DatabaseFiles::CopyReplacing(*ModulePubvar::DbConnection, Settings::DatabaseKey(), target);
     switch (copied) {
     case CopyOutcome::Copied:
         notice(QStringLiteral("备份成功！"));

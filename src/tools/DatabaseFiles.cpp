@@ -190,7 +190,10 @@ bool isPatternLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <
 // drops every lock this process holds on it, the engine's included.
 class BackupCopy {
 public:
-    explicit BackupCopy(const QString& target) : pattern_(DatabaseFiles::TemporaryPattern(target, DatabaseFiles::kBackupCopy)) {}
+    explicit BackupCopy(const QString& target)
+        : pattern_(DatabaseFiles::TemporaryPattern(target, DatabaseFiles::kBackupCopy))
+    {
+    }
     ~BackupCopy()
     {
         // Removed while still locked: nobody else removes it meanwhile, and
@@ -534,7 +537,8 @@ void RemoveBackupLeftovers(const QString& folder, const QString& database)
         const QByteArray copy = QFile::encodeName(dir.filePath(copyOf(name).first));
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat st {};
-        const bool copyGone = removed.contains(copyOf(name).first) || (::lstat(copy.constData(), &st) != 0 && errno == ENOENT);
+        const bool copyGone =
+            removed.contains(copyOf(name).first) || (::lstat(copy.constData(), &st) != 0 && errno == ENOENT);
         if (copyGone && ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(path.constData());
     }

@@ -976,7 +976,8 @@ TEST_F(BackupRestoreTest, TheNextBackupIntoAFolderRemovesTheCopiesAKilledBackupL
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
 
     QStringList expected = kept;
-    expected << QStringLiteral("copy.mdb") << QStringLiteral("folder.backup-FoLdEr") << QStringLiteral("link.mdb.backup-LiNkEd")
+    expected << QStringLiteral("copy.mdb") << QStringLiteral("folder.backup-FoLdEr")
+             << QStringLiteral("link.mdb.backup-LiNkEd")
              << QFileInfo(running).fileName() << QFileInfo(running).fileName() + QStringLiteral("-journal");
     expected.sort();
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
