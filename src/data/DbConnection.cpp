@@ -56,9 +56,11 @@ void CommitDurably(sqlite3* db)
 
 } // namespace
 
+bool DbError::lockedElsewhere() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
+
 // `name` is what the engine opens: the file's name, or a "file:" URI for it.
 std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, const QByteArray& name, const QString& key,
-                                                       int flags)
+                                                       int flags, const QStringList& beforeFirstRead)
 {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name.constData(), &raw, flags, nullptr);
@@ -71,6 +73,8 @@ std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, cons
     RunAll(raw, QStringLiteral("PRAGMA key = ") + SqlLiteral(key));
     if (const int iterations = g_testKeyIterations.load(); iterations > 0)
         RunAll(raw, QStringLiteral("PRAGMA kdf_iter = %1").arg(iterations));
+    for (const QString& sql : beforeFirstRead)
+        RunAll(raw, sql);
 
     // Without SQLCipher the key pragma is silently ignored: insist on it.
     SqlStatement version(raw, QStringLiteral("PRAGMA cipher_version"));
@@ -82,7 +86,7 @@ std::shared_ptr<DbConnection> DbConnection::openHandle(const QString& path, cons
     try {
         RunAll(raw, QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const DbError& e) {
-        throw DbError(QStringLiteral("密码错误或不是本程序的数据库文件（%1）").arg(e.description()));
+        throw DbError(QStringLiteral("密码错误或不是本程序的数据库文件（%1）").arg(e.description()), e.code());
     }
     return connection;
 }
@@ -126,6 +130,16 @@ std::shared_ptr<DbConnection> DbConnection::openUnchanged(const QString& path, c
     return openHandle(path, name, key, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
+std::shared_ptr<DbConnection> DbConnection::openCopyTarget(const QString& path, const QString& key)
+{
+    // In the exclusive locking mode the engine takes its lock at the first
+    // read and gives it up only at the close: unlocking, it would give up
+    // every lock this process holds on the file, also the caller's.
+    return openHandle(path, QFile::encodeName(path), key, SQLITE_OPEN_READWRITE,
+                      {QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), QStringLiteral("PRAGMA journal_mode = MEMORY"),
+                       QStringLiteral("PRAGMA synchronous = FULL")});
+}
+
 std::shared_ptr<DbConnection> DbConnection::create(const QString& path, const QString& key)
 {
     // The file is made here, readable and writable by its owner only, before
@@ -160,8 +174,6 @@ std::shared_ptr<DbConnection> DbConnection::openInMemory()
         ThrowSqliteError(raw, QStringLiteral("无法建立内存数据库"));
     return connection;
 }
-
-bool DbError::busy() const { return code_ == SQLITE_BUSY; }
 
 DbConnection::~DbConnection() { close(); }
 
@@ -254,8 +266,44 @@ bool DbConnection::takeFileAlone()
     return true;
 }
 
-void DbConnection::copyFileInto(QIODevice& out) const
+bool DbConnection::copyFileAtOnce(QIODevice& out)
 {
+    if (!db_)
+        throw DbError(QStringLiteral("数据库连接未打开"));
+    // The log's rows go into the file and the log is emptied, when no other
+    // connection reads in the log or writes now: nobody is waited for.
+    sqlite3_busy_timeout(db_, 0);
+    int busy = 1;
+    try {
+        busy = query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value(0).value(0).toInt();
+    } catch (const DbError& e) {
+        if (!e.lockedElsewhere()) {
+            sqlite3_busy_timeout(db_, kBusyMilliseconds);
+            throw;
+        }
+    }
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (busy != 0)
+        return false;
+
+    execute(QStringLiteral("BEGIN"));
+    struct ReadEnds {
+        DbConnection& db;
+        ~ReadEnds()
+        {
+            try {
+                db.execute(QStringLiteral("COMMIT"));
+            } catch (...) {
+                // A read has nothing to lose.
+            }
+        }
+    } readEnds{*this};
+    query(QStringLiteral("SELECT count(*) FROM sqlite_master")); // the read's moment
+    // Begun on an empty log, the read keeps every checkpoint out of the file
+    // until it ends: the file alone is its moment's rows. A log written to
+    // since the checkpoint is read from, and the copy left to the backup.
+    if (QFileInfo(path_ + QStringLiteral("-wal")).size() != 0)
+        return false;
     sqlite3_file* file = engineFile();
     sqlite3_int64 size = 0;
     if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
@@ -269,6 +317,27 @@ void DbConnection::copyFileInto(QIODevice& out) const
             throw DbError(out.errorString());
         at += n;
     }
+    return true;
+}
+
+void DbConnection::backUpInto(DbConnection& target) const
+{
+    if (!db_ || !target.db_)
+        throw DbError(QStringLiteral("数据库连接未打开"));
+    sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+    if (!backup)
+        ThrowSqliteError(target.db_, QStringLiteral("无法备份数据库文件 %1").arg(path_));
+    // All pages in one step: one read transaction, one moment. The engine
+    // waits for a lock as a statement of this connection waits.
+    const int stepped = sqlite3_backup_step(backup, -1);
+    // Ends the copy's write transaction: committed when every page was
+    // copied, rolled back otherwise; the error is kept on the target.
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped == SQLITE_DONE && finished == SQLITE_OK)
+        return;
+    const int code = stepped == SQLITE_DONE ? finished : stepped;
+    throw DbError(QStringLiteral("无法备份数据库文件 %1: %2").arg(path_, QString::fromUtf8(sqlite3_errstr(code))),
+                  code & 0xff);
 }
 
 namespace {

@@ -21,9 +21,9 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
     // The engine's result code (its primary one); 0 for a failure of our own.
     int code() const { return code_; }
-    // True when the statement gave up waiting for a lock that another
-    // connection kept (the engine's SQLITE_BUSY).
-    bool busy() const;
+    // True when another connection's lock stood in the way (the engine's
+    // "busy" or "locked"), after the wait a statement gives it.
+    bool lockedElsewhere() const;
 
 private:
     int code_ = 0;
@@ -44,6 +44,13 @@ public:
     // is ever written. For looking at a file that is not the database in use
     // (a backup chosen for restore). Throws DbError as open() does.
     static std::shared_ptr<DbConnection> openUnchanged(const QString& path, const QString& key);
+    // Opens the new, empty file `path` (made by the caller) to copy a
+    // database into (backUpInto), keyed with `key` as the copy will be
+    // opened. The connection keeps the file to itself from its first read
+    // to its close and never unlocks it meanwhile (the engine's exclusive
+    // locking mode), and keeps its rollback journal in memory: no file is
+    // ever made beside it. Throws DbError.
+    static std::shared_ptr<DbConnection> openCopyTarget(const QString& path, const QString& key);
     // Creates a new, empty encrypted file (the database tool and tests only),
     // kept as open() keeps it; throws DbError when a file of that name exists
     // already.
@@ -84,13 +91,25 @@ public:
     // it open (each holds a shared lock on it). Asked once, without waiting.
     // Throws DbError for any other failure.
     bool takeFileAlone();
-    // Writes the bytes of the file, as they lie on the disk, into `out`,
-    // read through the engine's own handle of it (opening the file anew in
-    // this process and closing it would drop the locks the engine holds).
-    // A copy of one moment's rows when called in a read transaction begun
-    // while the write-ahead log was empty: nobody writes the file then.
+    // Writes the bytes of the file into `out` as they lie on the disk once
+    // the write-ahead log has been emptied into it (the rows of one moment,
+    // every committed row up to it), read through the engine's own handle
+    // of the file (opening it anew in this process and closing it would
+    // drop the locks the engine holds on it). Waits for nobody: false, with
+    // nothing written, when another connection reads in the log or writes
+    // at the moment, so that the log cannot be emptied at once (then
+    // backUpInto copies the rows). Throws DbError.
+    bool copyFileAtOnce(QIODevice& out);
+    // Copies this connection's database into `target` (openCopyTarget),
+    // page by page through the engine's online backup: the database as of
+    // one moment, read in one read transaction, with every row committed up
+    // to it, also rows another connection has still in the write-ahead log.
+    // It waits for no other reader or writer; only a connection that keeps
+    // the file to itself stops the read from beginning (DbError with
+    // lockedElsewhere(), after a statement's wait). `target` ends as this
+    // database, committed and synced (its rollback journal in memory).
     // Throws DbError.
-    void copyFileInto(QIODevice& out) const;
+    void backUpInto(DbConnection& target) const;
     // Counts the statements run through execute() and query() (writes,
     // savepoints and rollbacks included): a record set's cached row stays
     // valid only while this and the engine's change count stand still.
@@ -111,8 +130,10 @@ private:
     // notices none of this before a write, which it would take into the log
     // of a file that is gone and report done.
     void requireSameFile() const;
+    // `beforeFirstRead`: statements run once the key is set, before the
+    // file is first read.
     static std::shared_ptr<DbConnection> openHandle(const QString& path, const QByteArray& name, const QString& key,
-                                                    int flags);
+                                                    int flags, const QStringList& beforeFirstRead = {});
     sqlite3* db_ = nullptr;
     QString path_;
     QByteArray head_; // the file's first bytes when opened: its encryption salt

@@ -2,6 +2,7 @@
 
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "data/OwnerOnlyDatabase.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 #include "tools/DatabaseFileDialog.h"
@@ -26,19 +27,27 @@ void closeConnection()
         ModulePubvar::DbConnection->close();
 }
 
-// Opens the database file as the program's connection; false (and no
-// connection) when it cannot be opened.
-bool reopenConnection()
+// Why a database could not be opened as the program's connection.
+enum class OpenFailure { None, InUse, Other };
+
+// Opens the database file as the program's connection; a failure leaves no
+// connection.
+OpenFailure openConnection()
 {
     try {
         ModulePubvar::DbConnection = OpenDatabaseConnection();
         RefreshStatisticsInBackground();
-        return true;
+        return OpenFailure::None;
+    } catch (const DbError& e) {
+        ModulePubvar::DbConnection.reset();
+        return e.lockedElsewhere() ? OpenFailure::InUse : OpenFailure::Other;
     } catch (const std::exception&) {
         ModulePubvar::DbConnection.reset();
-        return false;
+        return OpenFailure::Other;
     }
 }
+
+bool reopenConnection() { return openConnection() == OpenFailure::None; }
 
 } // namespace
 
@@ -52,20 +61,39 @@ void BackupDatabase(QWidget* parent)
         notice(QStringLiteral("没有备份文件！"));
         return;
     }
-    // The copy holds every committed row, also rows another program has
-    // still in the write-ahead log.
-    closeConnection();
+    const QString inUse = QStringLiteral("另一个程序正在使用数据库，没有备份文件！");
+    // The copy is read through the program's own connection, which stays
+    // open and keeps its locks; a refresh of the statistics on its own
+    // connection goes on meanwhile. Without a connection (a restored file
+    // that would not open) the file is opened as the program's again.
+    if (!ModulePubvar::DbConnection || !ModulePubvar::DbConnection->isOpen()) {
+        if (const OpenFailure failure = openConnection(); failure != OpenFailure::None) {
+            notice(failure == OpenFailure::InUse ? inUse : QStringLiteral("没有备份文件！"));
+            return;
+        }
+    }
+    // A file copied in by hand that others could read is narrowed to its
+    // owner, as an open of it does.
+    NarrowDatabaseToOwner(database);
     using DatabaseFiles::CopyOutcome;
-    const CopyOutcome copied = DatabaseFiles::CopyReplacing(database, Settings::DatabaseKey(), target);
-    if (copied == CopyOutcome::Copied)
+    const CopyOutcome copied =
+        DatabaseFiles::CopyReplacing(*ModulePubvar::DbConnection, Settings::DatabaseKey(), target);
+    switch (copied) {
+    case CopyOutcome::Copied:
         notice(QStringLiteral("备份成功！"));
+        break;
     // The earlier file of that name is gone, and the chosen file holds the
     // copy, but a power loss may still bring the earlier one back.
-    if (copied == CopyOutcome::ReplacedNotSynced)
+    case CopyOutcome::ReplacedNotSynced:
         notice(QStringLiteral("备份文件已替换，但不能确认已写入磁盘！"));
-    const bool reopened = reopenConnection();
-    if (copied == CopyOutcome::Failed || !reopened)
+        break;
+    case CopyOutcome::InUse:
+        notice(inUse);
+        break;
+    case CopyOutcome::Failed:
         notice(QStringLiteral("没有备份文件！"));
+        break;
+    }
 }
 
 void RestoreDatabase(QWidget* parent)

@@ -10,13 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -158,37 +160,194 @@ bool syncFolderOf(const QString& file, QString* error)
     return FolderSync::instance().sync(QFileInfo(file).absolutePath(), error);
 }
 
-// Gives the finished copy `out`, which has no name in its folder yet, the
-// name `target`, and syncs the folder. A new file is linked under its name
-// in one step; when the folder then cannot be synced, the name goes again.
-// An existing one is replaced by a rename, which stays when the folder
-// then cannot be synced (the file replaced is gone); the copy is named
-// after its pattern only between that link and the rename, the one moment
-// a kill can leave it.
-DatabaseFiles::CopyOutcome nameCopy(QTemporaryFile& out, const QString& target, QString* error)
+// Gives `mode` to the open file `fd`: read and write for its owner (0600),
+// never more than `replaced` allows its owner.
+bool setReplacingMode(int fd, const QString& replaced, QString* error)
+{
+    mode_t mode = S_IRUSR | S_IWUSR;
+    struct stat st {};
+    if (::stat(QFile::encodeName(replaced).constData(), &st) == 0)
+        mode &= st.st_mode;
+    if (::fchmod(fd, mode) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    return true;
+}
+
+// The characters QTemporaryFile puts in place of the X's of a pattern (and
+// a backup in place of its own): ASCII letters.
+bool isPatternLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The file a backup writes its copy into, beside the target and named after
+// TemporaryPattern(target, kBackupCopy). It is made exclusively, its
+// owner's alone, and from the moment it is made until it has the target's
+// name or is removed this process holds a lock on its first byte: by that
+// lock another backup into the folder (another copy of the program) tells
+// it from a copy a killed backup left there (RemoveBackupLeftovers). The
+// engine writes the copy through a connection of its own (`engine`), which
+// is closed before the descriptor here: closing a descriptor of a file
+// drops every lock this process holds on it, the engine's included.
+class BackupCopy {
+public:
+    explicit BackupCopy(const QString& target)
+        : pattern_(DatabaseFiles::TemporaryPattern(target, DatabaseFiles::kBackupCopy))
+    {
+    }
+    ~BackupCopy()
+    {
+        // Removed while still locked: nobody else removes it meanwhile, and
+        // no other backup's file of the same name can have come in its place.
+        if (!named_ && !name_.isEmpty())
+            ::unlink(QFile::encodeName(name_).constData());
+        engine.reset();
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    BackupCopy(const BackupCopy&) = delete;
+    BackupCopy& operator=(const BackupCopy&) = delete;
+
+    bool create(QString* error)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString name = pattern_;
+            for (qsizetype at = name.size() - 6; at < name.size(); ++at) {
+                const int letter = QRandomGenerator::global()->bounded(52);
+                name[at] = QLatin1Char(char(letter < 26 ? 'A' + letter : 'a' + letter - 26));
+            }
+            const int fd = ::open(QFile::encodeName(name).constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd < 0) {
+                setError(error, systemError());
+                return false;
+            }
+            fd_ = fd;
+            name_ = name;
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = 0;
+            lock.l_len = 1;
+            if (::fcntl(fd_, F_SETLK, &lock) != 0) {
+                setError(error, systemError());
+                return false;
+            }
+            return true;
+        }
+        setError(error, QStringLiteral("no free name for %1").arg(pattern_));
+        return false;
+    }
+
+    // Puts the copy the engine has written on the disk, with the mode it
+    // keeps once it replaces `replaced`.
+    bool finish(const QString& replaced, QString* error)
+    {
+        if (::fsync(fd_) != 0) {
+            setError(error, systemError());
+            return false;
+        }
+        return setReplacingMode(fd_, replaced, error);
+    }
+
+    QString fileName() const { return name_; }
+    // The descriptor, to write the copy through; it stays open.
+    int handle() const { return fd_; }
+    // Tells that the copy has another name now: it is no longer removed.
+    void named() { named_ = true; }
+
+    std::shared_ptr<DbConnection> engine;
+
+private:
+    QString pattern_;
+    QString name_;
+    int fd_ = -1;
+    bool named_ = false;
+};
+
+// Gives the file `from` the new name `to` in one step, never replacing a
+// file of that name made meanwhile (a folder that cannot do that in one
+// step gets a link and the old name's removal, or, where files cannot be
+// linked, a look for the name before a rename).
+bool renameToNewName(const QString& from, const QString& to, QString* error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        setError(error, systemError());
+        return false;
+    }
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) {
+        setError(error, systemError());
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0 || errno != ENOENT) {
+        setError(error, QStringLiteral("%1 exists").arg(to));
+        return false;
+    }
+    if (std::rename(source.constData(), target.constData()) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    return true;
+}
+
+// Gives the finished copy the name `target` and syncs the folder. A new file
+// takes its name in one step; when the folder then cannot be synced, the
+// name goes again. An existing one is replaced by a rename, which stays
+// when the folder then cannot be synced (the file replaced is gone).
+DatabaseFiles::CopyOutcome nameCopy(BackupCopy& copy, const QString& target, QString* error)
 {
     using DatabaseFiles::CopyOutcome;
     const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
     if (replacing) {
-        if (!DatabaseFiles::RenameReplacing(out.fileName(), target, error)) {
-            if (QFileInfo::exists(out.fileName()))
+        if (!DatabaseFiles::RenameReplacing(copy.fileName(), target, error)) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(copy.fileName()).constData(), &st) == 0)
                 return CopyOutcome::Failed;
-            out.setAutoRemove(false); // renamed, but the folder was not synced
+            copy.named(); // renamed, but the folder was not synced
             return CopyOutcome::ReplacedNotSynced;
         }
-        out.setAutoRemove(false); // the copy is the target now
+        copy.named(); // the copy is the target now
         return CopyOutcome::Copied;
     }
-    if (!out.rename(target)) {
-        setError(error, out.errorString());
+    if (!renameToNewName(copy.fileName(), target, error))
         return CopyOutcome::Failed;
-    }
-    out.setAutoRemove(false); // the copy is the target now
+    copy.named(); // the copy is the target now
     if (!syncFolderOf(target, error)) {
         QFile::remove(target);
         return CopyOutcome::Failed;
     }
     return CopyOutcome::Copied;
+}
+
+// A name's last part and the folder its folder part reaches. The kernel
+// finds the folder, so that links and ".." in the name count as they do
+// for a write.
+struct NameInFolder {
+    bool found = false;
+    QByteArray name;
+    struct stat folder {};
+};
+
+NameInFolder nameInFolder(const QString& path)
+{
+    NameInFolder entry;
+    const QByteArray native = QFile::encodeName(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    entry.name = native.mid(slash + 1);
+    entry.found = !entry.name.isEmpty() && entry.name != "." && entry.name != ".."
+        && ::stat(folder.constData(), &entry.folder) == 0 && S_ISDIR(entry.folder.st_mode);
+    return entry;
 }
 
 } // namespace
@@ -199,8 +358,17 @@ bool SameFile(const QString& a, const QString& b)
 {
     struct stat sa {};
     struct stat sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+    const bool aIs = ::stat(QFile::encodeName(a).constData(), &sa) == 0;
+    const bool bIs = ::stat(QFile::encodeName(b).constData(), &sb) == 0;
+    if (aIs && bIs)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    // A name of no file (or of a link to none) names the entry a write
+    // would make: that name in the folder its folder part reaches, however
+    // that folder is spelled (a link to it, "..").
+    const NameInFolder na = nameInFolder(a);
+    const NameInFolder nb = nameInFolder(b);
+    if (na.found && nb.found)
+        return na.name == nb.name && na.folder.st_dev == nb.folder.st_dev && na.folder.st_ino == nb.folder.st_ino;
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
@@ -213,7 +381,7 @@ bool NamesTheDatabase(const QString& path, const QString& database)
     return false;
 }
 
-CopyOutcome CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error)
+CopyOutcome CopyReplacing(DbConnection& source, const QString& key, const QString& target, QString* error)
 {
     const QFileInfo existing(target);
     // A file marked read-only stays as it is, also for a user who could write it.
@@ -224,15 +392,51 @@ CopyOutcome CopyReplacing(const QString& source, const QString& key, const QStri
     }
     // A link is followed: the file it names is the one replaced.
     const QString replaced = existing.exists() ? existing.canonicalFilePath() : target;
-    QTemporaryFile out(TemporaryPattern(replaced, "backup")); // made 0600
-    if (!out.open()) {
-        setError(error, out.errorString());
-        return CopyOutcome::Failed;
+    RemoveBackupLeftovers(QFileInfo(replaced).absolutePath(), source.path());
+    BackupCopy copy(replaced);
+    if (!copy.create(error))
+        return CopyOutcome::Failed; // nothing made, or removed with `copy`
+    try {
+        // The file's bytes when the log can be emptied into it at once: as
+        // fast as the disk. Otherwise the engine copies the rows, page by
+        // page, decrypting and encrypting each (several times slower on a
+        // large file), while other programs read and write on.
+        bool atOnce = false;
+        {
+            QFile out;
+            if (!out.open(copy.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+                setError(error, out.errorString());
+                return CopyOutcome::Failed;
+            }
+            atOnce = source.copyFileAtOnce(out);
+            if (atOnce && !out.flush()) {
+                setError(error, out.errorString());
+                return CopyOutcome::Failed;
+            }
+        }
+        if (!atOnce) {
+            copy.engine = DbConnection::openCopyTarget(copy.fileName(), key);
+            source.backUpInto(*copy.engine);
+        }
+    } catch (const DbError& e) {
+        setError(error, e.description());
+        return e.lockedElsewhere() ? CopyOutcome::InUse : CopyOutcome::Failed;
     }
-    if (!SnapshotInto(source, key, out, error) || !SetReplacingMode(out, replaced, error))
-        return CopyOutcome::Failed; // the temporary file goes with `out`
-    out.close();
-    return nameCopy(out, replaced, error);
+    if (!copy.finish(replaced, error))
+        return CopyOutcome::Failed;
+    return nameCopy(copy, replaced, error);
+}
+
+CopyOutcome CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error)
+{
+    std::shared_ptr<DbConnection> db;
+    try {
+        db = DbConnection::open(source, key);
+    } catch (const DbError& e) {
+        setError(error, e.description());
+        return e.lockedElsewhere() ? CopyOutcome::InUse : CopyOutcome::Failed;
+    }
+    return CopyReplacing(*db, key, target, error);
 }
 
 bool CopyInto(const QString& source, QFile& destination, QString* error)
@@ -247,41 +451,6 @@ bool CopyInto(const QString& source, QFile& destination, QString* error)
         return false;
     }
     return true;
-}
-
-bool SnapshotInto(const QString& source, const QString& key, QFile& destination, QString* error)
-{
-    const QString log = source + QStringLiteral("-wal");
-    try {
-        const auto db = DbConnection::open(source, key);
-        // A writer may add to the log between its checkpoint and the read
-        // that follows; then the two are tried once more.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            // The log's rows go into the file and the log is emptied, once
-            // no reader of an older moment holds it (it waits for one a while).
-            if (db->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value(0).value(0).toInt() != 0)
-                break;
-            db->execute(QStringLiteral("BEGIN"));
-            db->query(QStringLiteral("SELECT count(*) FROM sqlite_master")); // the read's moment
-            // Begun on an empty log, the read keeps every checkpoint out of
-            // the file until it ends: the file alone is its moment's rows.
-            if (QFileInfo(log).size() == 0) {
-                db->copyFileInto(destination);
-                db->execute(QStringLiteral("COMMIT"));
-                if (!destination.flush() || ::fsync(destination.handle()) != 0) {
-                    setError(error, destination.errorString());
-                    return false;
-                }
-                return true;
-            }
-            db->execute(QStringLiteral("COMMIT"));
-        }
-    } catch (const std::exception& e) {
-        setError(error, QString::fromUtf8(e.what()));
-        return false;
-    }
-    setError(error, QStringLiteral("another connection keeps rows of %1 in its write-ahead log").arg(source));
-    return false;
 }
 
 bool OpenElsewhere(const QString& path, const QString& key)
@@ -309,6 +478,72 @@ QString TemporaryPattern(const QString& file, const char* purpose)
     return file + QLatin1Char('.') + QLatin1String(purpose) + QStringLiteral("-XXXXXX");
 }
 
+void RemoveBackupLeftovers(const QString& folder, const QString& database)
+{
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::System | QDir::Hidden);
+    const QString infix = QLatin1Char('.') + QLatin1String(kBackupCopy) + QLatin1Char('-');
+    const QStringList companions = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    // The copy's name and what follows it: nothing, or a companion of the engine's.
+    const auto copyOf = [&](const QString& name) -> std::pair<QString, QString> {
+        const qsizetype at = name.lastIndexOf(infix);
+        if (at <= 0)
+            return {};
+        const qsizetype letters = at + infix.size();
+        if (name.size() < letters + 6)
+            return {};
+        for (qsizetype i = letters; i < letters + 6; ++i) {
+            if (name.at(i).unicode() > 127 || !isPatternLetter(char(name.at(i).unicode())))
+                return {};
+        }
+        const QString rest = name.mid(letters + 6);
+        if (!rest.isEmpty() && !companions.contains(rest))
+            return {};
+        return {name.left(letters + 6), rest};
+    };
+    QStringList copies;
+    QStringList companionFiles;
+    for (const QString& name : entries) {
+        const auto [copy, rest] = copyOf(name);
+        if (copy.isEmpty())
+            continue;
+        (rest.isEmpty() ? copies : companionFiles) << name;
+    }
+    // A copy goes when it is a regular file of its own (not another name of
+    // the database or its journals: opening one of those here and closing
+    // it would drop the engine's locks on it) that no other process holds a
+    // lock on; the lock is looked for without taking one. Its companions go
+    // with it, and so do those of a copy that is gone.
+    QStringList removed;
+    for (const QString& name : copies) {
+        const QString file = dir.filePath(name);
+        const QByteArray path = QFile::encodeName(file);
+        struct stat st {};
+        bool unheld = false;
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && !NamesTheDatabase(file, database)) {
+            const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            unheld = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_GETLK, &lock) == 0
+                && lock.l_type == F_UNLCK;
+            if (fd >= 0)
+                ::close(fd);
+        }
+        if (unheld && ::unlink(path.constData()) == 0)
+            removed << name;
+    }
+    for (const QString& name : companionFiles) {
+        const QByteArray copy = QFile::encodeName(dir.filePath(copyOf(name).first));
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        const bool copyGone =
+            removed.contains(copyOf(name).first) || (::lstat(copy.constData(), &st) != 0 && errno == ENOENT);
+        if (copyGone && ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
 void RemoveLeftovers(const QString& databasePath)
 {
     const QFileInfo database(databasePath);
@@ -331,15 +566,7 @@ void RemoveLeftovers(const QString& databasePath)
 
 bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error)
 {
-    mode_t mode = S_IRUSR | S_IWUSR;
-    struct stat st {};
-    if (::stat(QFile::encodeName(replaced).constData(), &st) == 0)
-        mode &= st.st_mode;
-    if (::fchmod(file.handle(), mode) != 0) {
-        setError(error, systemError());
-        return false;
-    }
-    return true;
+    return setReplacingMode(file.handle(), replaced, error);
 }
 
 bool RenameReplacing(const QString& source, const QString& target, QString* error)

@@ -13,7 +13,11 @@ class QFileDevice;
 
 namespace DatabaseFiles {
 
-// True when both names reach the same file (links included).
+// True when both names reach the same file (links included). A name that
+// reaches no file now stands for the file a write to it would make: it is
+// the same as another such name when both have one last part and their
+// folder parts reach one folder (compared by device and inode, so that a
+// link to the folder or ".." is seen through).
 bool SameFile(const QString& a, const QString& b);
 
 // True when `path` reaches the database file `database` or a file the
@@ -29,32 +33,36 @@ enum class CopyOutcome {
     Copied,            // the copy is the target, across a power loss
     Failed,            // the target is as it was
     ReplacedNotSynced, // the copy replaced the target, but its folder could not be synced
+    InUse,             // the target is as it was: another program keeps the database to itself
 };
 
-// Copies the database `source` (SnapshotInto, with `key`) to `target`
-// through a temporary file beside `target` that has no name in the folder
-// until the copy is finished: it is then linked as `target`, or replaces an
-// existing `target` by a rename, and the folder is synced, so that the copy
-// is `target` across a power loss once this returns Copied. On failure
+// Copies the database open in `source` to `target`: the database as of one
+// moment, with every row committed up to it, also rows another connection
+// has still in the write-ahead log, read without waiting for any other
+// reader or writer (DbConnection::backUpInto) and written by the engine,
+// keyed with `key`, into a new file beside `target`
+// (TemporaryPattern(target, kBackupCopy), made 0600 and exclusively, held
+// by a lock of this process until it is named; no journal is made beside
+// it). Once synced and given the mode it keeps (SetReplacingMode) it
+// becomes `target` in one step (a new name, never replacing a file made
+// meanwhile, or the rename over an existing `target`) and the folder is
+// synced, so that the copy is `target` across a power loss once this
+// returns Copied. `source` stays open and keeps its locks. On failure
 // `target` is as it was, but for a replacement whose folder could not be
 // synced (ReplacedNotSynced): the file replaced is gone, and the copy is
 // the target but may not outlast a power loss. A read-only existing target
-// is refused.
+// is refused. Copies a killed backup left in the target's folder go first
+// (RemoveBackupLeftovers).
+CopyOutcome CopyReplacing(DbConnection& source, const QString& key, const QString& target, QString* error = nullptr);
+// The same for the database file `source`, opened with `key` for the copy
+// (a file that is no regular database file is refused before anything is
+// made).
 CopyOutcome CopyReplacing(const QString& source, const QString& key, const QString& target, QString* error = nullptr);
 
 // Copies `source` into an open, empty file and flushes it to the disk. A
 // source that is no regular file (also through a link) is refused before
 // anything is read.
 bool CopyInto(const QString& source, QFile& destination, QString* error = nullptr);
-
-// Copies the database `source`, opened with `key`, into an open, empty file
-// and flushes it to the disk, holding every row committed up to one moment,
-// also rows another connection has still in the write-ahead log: the log is
-// checkpointed into the file, and the file copied while a read begun on the
-// empty log keeps every later checkpoint out of it. False (and nothing
-// copied) when the log cannot be emptied: another connection reads an older
-// moment all the while. A source that is no regular file is refused.
-bool SnapshotInto(const QString& source, const QString& key, QFile& destination, QString* error = nullptr);
 
 // True when another connection, of this program or another, has the
 // database `path` open (it holds a lock on it); a file that does not open
@@ -71,6 +79,8 @@ bool RemoveWriteAheadLog(const QString& path);
 // file, and the database in use until the incoming one has opened.
 inline constexpr const char* kIncomingCopy = "restore";
 inline constexpr const char* kPreviousCopy = "previous";
+// The copy a backup writes beside its target until it takes the target's name.
+inline constexpr const char* kBackupCopy = "backup";
 
 // The name pattern (for QTemporaryFile) of a temporary copy beside `file`,
 // for one purpose (kIncomingCopy, ...): "<file>.<purpose>-XXXXXX".
@@ -81,6 +91,17 @@ QString TemporaryPattern(const QString& file, const char* purpose);
 // shared memory the engine kept beside a copy it had open; the database and
 // its own journals stay.
 void RemoveLeftovers(const QString& databasePath);
+
+// Removes from `folder` the copies that backups killed before their copy
+// took its target's name left there: files named "<name>.backup-" and six
+// letters (TemporaryPattern for kBackupCopy, with the letters
+// QTemporaryFile puts there), and beside them the engine's journal, log and
+// log index of such a copy ("-journal", "-wal", "-shm" after its name). A
+// copy another process holds a lock on (another running backup writing it)
+// stays, with the files beside it, and so does a name that reaches the
+// database `database` or its journals, and anything that is not a regular
+// file. Nothing else is touched.
+void RemoveBackupLeftovers(const QString& folder, const QString& database);
 
 // Gives the open `file` the mode it keeps once it replaces `replaced`: read
 // and write for its owner (0600), never more than `replaced` allows its owner.

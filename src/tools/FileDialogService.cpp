@@ -1,5 +1,6 @@
 #include "tools/FileDialogService.h"
 
+#include "tools/NameOnlyFileIcons.h"
 #include "tools/ProgramLocaleFileList.h"
 
 #include <QFileDialog>
@@ -11,10 +12,15 @@ class RealFileDialog : public FileDialogService {
 public:
     QString choose(QWidget* parent, const FileDialogRequest& r) override
     {
+        // Outlives the dialog, which only borrows it.
+        NameOnlyFileIcons icons;
         QFileDialog dialog(parent);
         // Qt's own dialog, whatever the desktop offers: it speaks Chinese
         // (a desktop's dialog speaks the desktop's language).
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        // Set before the dialog's first turn of the event loop: the file
+        // list names and draws the files it has read only then.
+        dialog.setIconProvider(&icons);
         dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
         const bool save = r.mode == FileDialogMode::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

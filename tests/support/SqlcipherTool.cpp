@@ -81,3 +81,45 @@ SqlcipherWriteLock::~SqlcipherWriteLock()
         tool_.waitForFinished();
     }
 }
+
+SqlcipherSession::SqlcipherSession(const QString& path, const QString& key)
+{
+    Start(tool_, path);
+    if (tool_.waitForStarted(60000))
+        tool_.write(Script(key, {}).toUtf8());
+}
+
+SqlcipherSession::~SqlcipherSession()
+{
+    if (tool_.state() != QProcess::Running)
+        return;
+    tool_.closeWriteChannel();
+    if (!tool_.waitForFinished(60000)) {
+        tool_.kill();
+        tool_.waitForFinished();
+    }
+}
+
+SqlcipherRun SqlcipherSession::run(const QString& statement)
+{
+    SqlcipherRun run;
+    if (tool_.state() != QProcess::Running) {
+        run.errors = QStringLiteral("the tool is not running");
+        return run;
+    }
+    // The tool answers each statement as it has run it: the mark after the
+    // statement comes once the statement has run.
+    const QByteArray mark = QByteArrayLiteral("ran-") + QByteArray::number(++runs_);
+    tool_.write(statement.toUtf8() + ";\nSELECT '" + mark + "';\n");
+    QByteArray out;
+    while (!out.contains(mark + '\n') && tool_.state() == QProcess::Running && tool_.waitForReadyRead(60000))
+        out += tool_.readAllStandardOutput();
+    if (tool_.state() != QProcess::Running)
+        tool_.waitForFinished();
+    out += tool_.readAllStandardOutput();
+    run.errors = QString::fromUtf8(tool_.readAllStandardError());
+    run.ok = out.contains(mark + '\n') && run.errors.isEmpty();
+    out.replace(mark + '\n', QByteArray());
+    run.lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}

@@ -34,3 +34,24 @@ private:
     bool held_ = false;
     QString errors_;
 };
+
+// The tool kept running on `path` (opened with `key`), given one statement
+// at a time: a test can act while the tool holds what its statements began
+// (a read transaction, a lock). Destroying it closes the tool's input, which
+// ends the tool (a transaction still open is rolled back).
+class SqlcipherSession {
+public:
+    SqlcipherSession(const QString& path, const QString& key);
+    ~SqlcipherSession();
+    SqlcipherSession(const SqlcipherSession&) = delete;
+    SqlcipherSession& operator=(const SqlcipherSession&) = delete;
+
+    // Runs `statement` and returns once the tool has run it: what it printed,
+    // and ok = false when it failed (the tool then ends: it stops at the
+    // first failure).
+    SqlcipherRun run(const QString& statement);
+
+private:
+    QProcess tool_;
+    int runs_ = 0;
+};

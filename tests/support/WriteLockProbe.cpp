@@ -16,7 +16,7 @@ bool WriteLockProbe::free()
     try {
         db_->execute(QStringLiteral("BEGIN IMMEDIATE"));
     } catch (const DbError& error) {
-        if (error.busy())
+        if (error.lockedElsewhere())
             return false;
         throw;
     }

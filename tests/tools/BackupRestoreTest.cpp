@@ -6,8 +6,10 @@
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "support/AnalyzeWatch.h"
+#include "support/HeldFileAccess.h"
 #include "support/KilledWriter.h"
 #include "support/Monkey.h"
+#include "support/SqlcipherTool.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
 #include "tools/DatabaseFileDialog.h"
@@ -27,6 +29,8 @@
 #include <unistd.h>
 
 #include <list>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -105,6 +109,22 @@ QStringList purposesIn(const QString& path)
     for (const QVariantList& row : DbConnection::open(path, kKey)->query(QStringLiteral("select 用途 from purpose order by 编号")))
         out << row.value(0).toString();
     return out;
+}
+
+// Every row of every table of the program's, table by table, as `db` reads
+// them (the planner's statistics aside: they are the engine's).
+using TableRows = QMap<QString, QList<QVariantList>>;
+
+TableRows allRows(DbConnection& db)
+{
+    TableRows rows;
+    const auto tables = db.query(QStringLiteral("select name from sqlite_master where type = 'table' "
+                                                "and name not like 'sqlite_stat%' order by name"));
+    for (const QVariantList& table : tables) {
+        const QString name = table.value(0).toString();
+        rows.insert(name, db.query(QStringLiteral("select * from %1 order by rowid").arg(QuoteIdentifier(name))));
+    }
+    return rows;
 }
 
 void addPurpose(const QString& text)
@@ -612,29 +632,27 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The copy a backup writes has no name in the target's folder until it is
-// finished: a new backup file is linked under its own name in one step, and
-// an existing one is replaced through a name that lives only between that
-// link and the rename. A kill meanwhile leaves nothing else behind.
-TEST_F(BackupRestoreTest, TheBackupsCopyIsNamedOnlyAtItsLastStep)
+// The engine writes a backup's copy under a name of its own beside the
+// target (no journal beside it), and the finished copy takes the target's
+// name in one step: a new backup file by a new name, an existing one by a
+// rename over it. Nothing else is left.
+TEST_F(BackupRestoreTest, TheBackupsCopyIsWrittenUnderANameOfItsOwnAndNamedAtItsLastStep)
 {
     const QString target = outside(QStringLiteral("copy.mdb"));
-    FilesMade made(elsewhere.path());
-    dialogs.setNextAnswer(target);
-    BackupDatabase(nullptr);
-    EXPECT_EQ(made.names(), QStringList{QStringLiteral("copy.mdb")});
-    EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
-
-    addPurpose(QStringLiteral("第二次备份"));
-    FilesMade replaced(elsewhere.path());
-    dialogs.setNextAnswer(target);
-    BackupDatabase(nullptr);
-    const QStringList names = replaced.names();
-    ASSERT_EQ(names.size(), 2) << names.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(names.at(0).startsWith(QStringLiteral("copy.mdb.backup-"))) << names.at(0).toStdString();
-    EXPECT_EQ(names.at(1), QStringLiteral("copy.mdb"));
-    EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        addPurpose(replacing ? QStringLiteral("第二次备份") : QStringLiteral("第一次备份"));
+        FilesMade made(elsewhere.path());
+        dialogs.setNextAnswer(target);
+        BackupDatabase(nullptr);
+        const QStringList names = made.names();
+        ASSERT_EQ(names.size(), 2) << names.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(names.at(0).startsWith(QStringLiteral("copy.mdb.backup-"))) << names.at(0).toStdString();
+        EXPECT_EQ(names.at(0).size(), QStringLiteral("copy.mdb.backup-XXXXXX").size());
+        EXPECT_EQ(names.at(1), QStringLiteral("copy.mdb"));
+        EXPECT_EQ(fileBytes(target), fileBytes(program.databasePath()));
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.mdb")});
+    }
     EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("备份成功！")}));
 }
 
@@ -849,28 +867,122 @@ TEST_F(BackupRestoreTest, ABackupHoldsTheRowsAnotherProgramHasInTheWriteAheadLog
     EXPECT_EQ(copied, purposes());
 }
 
-// Another program reads an older moment all the while: the log cannot be
-// emptied into the file, and a copy of the file would lack the rows after
-// that moment. The backup is refused rather than told done.
-TEST_F(BackupRestoreTest, ABackupIsRefusedWhileAnotherProgramHoldsAnOlderMoment)
+// Another program reads the database in a transaction it began while the
+// log held rows, and the program commits more: none of the rows since that
+// moment can go from the log into the file while the reader reads, so a
+// copy of the file alone would lack them, and emptying the log first would
+// wait for the reader to end. The backup reads every row committed up to its
+// own moment as the engine reads them, log and all, while the reader goes on
+// reading its moment; the copy restores to the rows the program had then.
+TEST_F(BackupRestoreTest, ABackupWhileAnotherProgramReadsAnOlderMomentHoldsEveryCommittedRow)
 {
-    const auto other = DbConnection::open(program.databasePath(), kKey);
-    other->execute(QStringLiteral("BEGIN"));
-    other->query(QStringLiteral("select count(*) from purpose"));
-    addPurpose(QStringLiteral("后来加的"));
+    addPurpose(QStringLiteral("读之前"));
+    ASSERT_GT(QFileInfo(program.databasePath() + QStringLiteral("-wal")).size(), 0);
+    auto reader = std::make_unique<SqlcipherSession>(program.databasePath(), kKey);
+    ASSERT_TRUE(reader->run(QStringLiteral("BEGIN")).ok);
+    const SqlcipherRun readBefore = reader->run(QStringLiteral("select count(*) from purpose"));
+    ASSERT_TRUE(readBefore.ok) << readBefore.errors.toStdString();
+    for (int i = 1; i <= 3; ++i)
+        addPurpose(QStringLiteral("读之后%1").arg(i));
+    const TableRows atBackup = allRows(*ModulePubvar::DbConnection);
 
+    FilesMade made(elsewhere.path());
     dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
     BackupDatabase(nullptr);
-    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("没有备份文件！")});
-    EXPECT_FALSE(QFile::exists(outside(QStringLiteral("copy.mdb"))));
-    EXPECT_TRUE(purposes().contains(QStringLiteral("后来加的")));
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+    // The engine wrote the copy under its own name, with no journal beside it.
+    const QStringList names = made.names();
+    ASSERT_EQ(names.size(), 2) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.at(0).startsWith(QStringLiteral("copy.mdb.backup-"))) << names.at(0).toStdString();
+    EXPECT_EQ(names.at(1), QStringLiteral("copy.mdb"));
+    // The reader reads its moment still: the backup did not wait for it.
+    const SqlcipherRun readAfter = reader->run(QStringLiteral("select count(*) from purpose"));
+    EXPECT_TRUE(readAfter.ok) << readAfter.errors.toStdString();
+    EXPECT_EQ(readAfter.lines, readBefore.lines);
+    EXPECT_TRUE(purposesIn(outside(QStringLiteral("copy.mdb"))).contains(QStringLiteral("读之后3")));
 
-    other->execute(QStringLiteral("COMMIT"));
+    // Restored once the reader has ended (a restore waits for every other program).
+    reader.reset();
+    addPurpose(QStringLiteral("备份之后"));
+    program.boxes.clear();
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    RestoreDatabase(nullptr);
+    ASSERT_EQ(program.boxes.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_EQ(allRows(*ModulePubvar::DbConnection), atBackup);
+}
+
+// Another program has the database to itself (its exclusive locking mode)
+// while this one has no connection of its own (a restored file that would
+// not open): no read of the file can begin, and the box says why.
+TEST_F(BackupRestoreTest, ABackupWhileAnotherProgramHasTheDatabaseToItselfSaysSo)
+{
+    ModulePubvar::Statistics.wait();
+    ModulePubvar::DbConnection->close();
+    ModulePubvar::DbConnection.reset();
+    {
+        SqlcipherSession other(program.databasePath(), kKey);
+        ASSERT_TRUE(other.run(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")).ok);
+        const SqlcipherRun alone = other.run(QStringLiteral("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(alone.ok) << alone.errors.toStdString();
+
+        dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+        BackupDatabase(nullptr);
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("另一个程序正在使用数据库，没有备份文件！")});
+        EXPECT_EQ(program.boxes.shown().value(0).title, QStringLiteral("澄川票据打印"));
+        EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
     program.boxes.clear();
     dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
     BackupDatabase(nullptr);
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
-    EXPECT_TRUE(purposesIn(outside(QStringLiteral("copy.mdb"))).contains(QStringLiteral("后来加的")));
+    ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
+}
+
+// A backup killed before its copy had the target's name leaves the copy
+// under its temporary name, with the engine's journal or log beside it when
+// the engine was writing it. The next backup into that folder removes them,
+// whichever backup they were of. A copy another running backup (another
+// copy of the program) is writing holds a lock of that program and stays,
+// and so does every name the program does not give its copies.
+TEST_F(BackupRestoreTest, TheNextBackupIntoAFolderRemovesTheCopiesAKilledBackupLeftThere)
+{
+    const QStringList leftovers = {
+        QStringLiteral("copy.mdb.backup-AbCdEf"),          QStringLiteral("copy.mdb.backup-AbCdEf-journal"),
+        QStringLiteral("copy.mdb.backup-AbCdEf-wal"),      QStringLiteral("copy.mdb.backup-AbCdEf-shm"),
+        QStringLiteral("monday.mdb.backup-QwErTy"),        QStringLiteral("备份 1.mdb.backup-xyzXYZ"),
+        QStringLiteral("copy.mdb.backup-ZyXwVu-journal"), // its copy is gone
+        QStringLiteral("copy.mdb.backup-AbCdEf.backup-QwErTy"), // of a backup to a leftover's name
+    };
+    const QStringList kept = {
+        QStringLiteral("copy.mdb.backup-AbCdE"),     QStringLiteral("copy.mdb.backup-AbCdEfG"),
+        QStringLiteral("copy.mdb.backup-AbC1Ef"),    QStringLiteral("copy.mdb.backup-AbCdEf-old"),
+        QStringLiteral("copy.mdb.backup-AbCdEf.mdb"), QStringLiteral("copy.mdb.backup-"),
+        QStringLiteral("copy.mdb.backups-AbCdEf"),   QStringLiteral("copy.mdb.restore-AbCdEf"),
+        QStringLiteral(".backup-AbCdEf"),            QStringLiteral("notes.txt"),
+        QStringLiteral("folder.backup-FoLdEr-journal"), // beside a folder of a copy's name
+    };
+    for (const QString& name : leftovers + kept)
+        writeBytes(outside(name), "x");
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("folder.backup-FoLdEr")));
+    ASSERT_TRUE(QFile::link(outside(QStringLiteral("notes.txt")), outside(QStringLiteral("link.mdb.backup-LiNkEd"))));
+    // Another program writing its copy: it holds a lock on the file.
+    const QString running = outside(QStringLiteral("running.mdb.backup-RuNnIn"));
+    SqlcipherWriteLock writing(running, kKey);
+    ASSERT_TRUE(writing.held()) << writing.errors().toStdString();
+    writeBytes(running + QStringLiteral("-journal"), "x");
+
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    BackupDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+
+    QStringList expected = kept;
+    expected << QStringLiteral("copy.mdb") << QStringLiteral("folder.backup-FoLdEr")
+             << QStringLiteral("link.mdb.backup-LiNkEd")
+             << QFileInfo(running).fileName() << QFileInfo(running).fileName() + QStringLiteral("-journal");
+    expected.sort();
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
+    EXPECT_EQ(purposesIn(outside(QStringLiteral("copy.mdb"))), purposes());
 }
 
 // A write-ahead log left beside a database that no longer opens (a kill
@@ -935,8 +1047,11 @@ TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileAnotherProgramHasTheDatabaseOpen
     EXPECT_FALSE(purposes().contains(QStringLiteral("必须保留")));
 }
 
-// Backup and restore reopen the file on this thread; the planner statistics
-// it needs are taken afterwards, on a thread of their own.
+// A backup reads through the program's connection and leaves a refresh of
+// the planner statistics running on its own thread alone: neither stopped
+// nor started anew, it writes its figures once the backup is done. A restore
+// reopens the file on this thread and takes the statistics afterwards, on
+// a thread of their own.
 TEST_F(BackupRestoreTest, BackupAndRestoreLeaveThePlannerStatisticsToTheirOwnThread)
 {
     {
@@ -949,13 +1064,24 @@ TEST_F(BackupRestoreTest, BackupAndRestoreLeaveThePlannerStatisticsToTheirOwnThr
     AnalyzeWatch watch;
     const auto statistics = [] { return PlannerStatistics::TableRows(*ModulePubvar::DbConnection, QStringLiteral("checkinfo")); };
 
-    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
-    BackupDatabase(nullptr);
-    EXPECT_FALSE(watch.onThisThread());
-    ModulePubvar::Statistics.wait();
+    {
+        // The refresh held as it has taken the write lock for its figures.
+        HeldFileAccess hold(HeldFileAccess::WriteLockTaken(), [] { return ModulePubvar::Statistics.stopping(); });
+        RefreshStatisticsInBackground();
+        while (!hold.holding() && ModulePubvar::Statistics.running())
+            std::this_thread::yield();
+        ASSERT_TRUE(hold.holding());
+        dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+        BackupDatabase(nullptr);
+        EXPECT_TRUE(hold.holding()) << "the refresh was stopped";
+        hold.letGo();
+        ModulePubvar::Statistics.wait();
+    }
     EXPECT_EQ(statistics(), PlannerStatistics::kLeastRows);
+    EXPECT_EQ(watch.threads().size(), 1u);
+    EXPECT_FALSE(watch.onThisThread());
 
-    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb"))); // taken before the statistics
+    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
     RestoreDatabase(nullptr);
     ASSERT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("备份成功！"), QStringLiteral("恢复成功！")}));
     EXPECT_FALSE(watch.onThisThread());
@@ -999,9 +1125,9 @@ TEST_F(BackupRestoreTest, FilesWrittenAreReadableByTheirOwnerOnly)
 }
 
 // A database file others could read (one copied in by hand while the
-// program ran) is its owner's alone once a backup has reopened it, and so
-// are the log and its index the engine makes beside it then.
-TEST_F(BackupRestoreTest, TheBackupsReopenNarrowsTheDatabaseToItsOwner)
+// program ran) is its owner's alone once a backup has been made, and so
+// are the log and its index beside it.
+TEST_F(BackupRestoreTest, ABackupNarrowsTheDatabaseToItsOwner)
 {
     const auto modeOf = [](const QString& path) -> unsigned {
         struct stat st {};

@@ -50,6 +50,43 @@ TEST(DatabaseFiles, SameFileSeesLinksAndOtherSpellings)
     EXPECT_FALSE(DatabaseFiles::SameFile(a, dir.filePath(QStringLiteral("missing.mdb"))));
 }
 
+// A name that reaches no file now names the file it would make: the file
+// of that name in the folder its folder part reaches (any spelling of it,
+// links included). Backup and restore both ask this of the file chosen.
+TEST(DatabaseFiles, ANameOfNoFileYetIsComparedByItsFolderAndName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("program/lib")));
+    const QString database = dir.filePath(QStringLiteral("program/lib/ri2006.mdb"));
+    writeBytes(database, "x");
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("linked"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("other")));
+
+    const struct {
+        const char* chosen;
+        bool theDatabases;
+    } cases[] = {
+        {"linked/lib/ri2006.mdb-journal", true},
+        {"linked/lib/ri2006.mdb-wal", true},
+        {"linked/lib/../lib/ri2006.mdb-shm", true},
+        {"program/lib/ri2006.mdb-journal", true},
+        {"linked/lib/ri2006.mdb", true},
+        {"linked/lib/ri2006.mdb-journal.mdb", false},
+        {"linked/lib/copy.mdb", false},
+        {"other/ri2006.mdb-journal", false},
+        {"linked/ri2006.mdb-journal", false},
+        {"missing/lib/ri2006.mdb-journal", false},
+    };
+    for (const auto& c : cases) {
+        const QString chosen = dir.filePath(QString::fromUtf8(c.chosen));
+        EXPECT_EQ(DatabaseFiles::NamesTheDatabase(chosen, database), c.theDatabases) << c.chosen;
+    }
+    EXPECT_TRUE(DatabaseFiles::SameFile(dir.filePath(QStringLiteral("linked/lib/new.mdb")),
+                                        dir.filePath(QStringLiteral("program/lib/new.mdb"))));
+    EXPECT_FALSE(DatabaseFiles::SameFile(dir.filePath(QStringLiteral("linked/lib/new.mdb")),
+                                         dir.filePath(QStringLiteral("other/new.mdb"))));
+}
+
 TEST(DatabaseFiles, CopyReplacingLeavesTheTargetAsItWasOnFailure)
 {
     QTemporaryDir dir;

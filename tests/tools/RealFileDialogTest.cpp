@@ -3,6 +3,7 @@
 // names, sizes and dates), and a file picked in the list is the one chosen.
 #include "platform/services/QtTranslation.h"
 #include "support/CalendarNames.h"
+#include "support/FileDialogList.h"
 #include "tools/DatabaseFileDialog.h"
 
 #include <QApplication>
@@ -21,41 +22,6 @@
 #include <functional>
 
 namespace {
-
-// One row of the file list as shown: name → the texts of its columns.
-using ShownRows = QMap<QString, QStringList>;
-
-// The rows the dialog's detail view shows once it has read its folder.
-ShownRows ShownFileList(QFileDialog* dialog, int rows)
-{
-    ShownRows shown;
-    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view)
-        return shown;
-    const auto read = [&] {
-        shown.clear();
-        const QAbstractItemModel* model = view->model();
-        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
-            QStringList texts;
-            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
-                texts << model->index(r, c, view->rootIndex()).data().toString();
-            shown.insert(texts.value(0), texts);
-        }
-        // The file list is read on a worker thread: ready once every row has
-        // its type and date.
-        if (shown.size() < rows)
-            return false;
-        for (const QStringList& texts : std::as_const(shown))
-            if (texts.value(2).isEmpty() || texts.value(3).isEmpty())
-                return false;
-        return true;
-    };
-    QTest::qWaitFor(read, 20000);
-    shown.insert(QStringLiteral("<header>"), {});
-    for (int c = 0; c < view->model()->columnCount(); ++c)
-        shown[QStringLiteral("<header>")] << view->model()->headerData(c, Qt::Horizontal).toString();
-    return shown;
-}
 
 TEST(RealFileDialog, BackupAndRestoreListFilesWithChineseTypesSizesAndDates)
 {
@@ -110,6 +76,7 @@ TEST(RealFileDialog, BackupAndRestoreListFilesWithChineseTypesSizesAndDates)
         const QStringList database = shown.value(QStringLiteral("ri2006.mdb"));
         ASSERT_EQ(database.size(), 4) << "the database file is not listed";
         EXPECT_EQ(database[1], QStringLiteral("427 字节"));
+        EXPECT_EQ(database[2], QStringLiteral("JET 数据库")); // the type its name gives it
         EXPECT_EQ(database[3], chinese.toString(fileTime, QLocale::ShortFormat));
     }
 }

@@ -5,6 +5,7 @@
 // this program writes afterwards is seen by the others and kept.
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
+#include "support/FileDialogList.h"
 #include "support/ProcessLocks.h"
 #include "support/SqlcipherTool.h"
 #include "support/TempProgramDir.h"
@@ -13,8 +14,11 @@
 #include "tools/FileDialogService.h"
 #include "tools/FolderSync.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +94,7 @@ public:
 struct Command {
     const char* name;
     void (*run)(SharedDatabaseTest& test);
-    const char* box; // the box it ends with
+    const char* box; // the box it ends with; nullptr: none
 };
 
 void backedUp(SharedDatabaseTest& t) { t.backUp(t.outside(QStringLiteral("copy.mdb"))); }
@@ -121,13 +125,37 @@ void restoreRefusedOnTheCopy(SharedDatabaseTest& t)
     t.restore(chosen);
 }
 
+// The operator goes to the program's lib folder in the real file dialog of
+// a command (the one the program shows, not the tests' double), waits until
+// the list shows the folder's files with their types, and cancels.
+void cancelledInTheRealDialog(SharedDatabaseTest& t, void (*command)(QWidget*))
+{
+    SetFileDialogService(nullptr);
+    DatabaseFileDialog::SetFileName(t.database());
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        listed = ShownFileList(dialog, 1).value(QStringLiteral("ri2006.mdb")).size() == 4;
+        dialog->reject();
+    });
+    command(nullptr);
+    SetFileDialogService(&t.dialogs);
+    EXPECT_TRUE(listed) << "the dialog listed the database with its type";
+}
+
+void backupDialogCancelled(SharedDatabaseTest& t) { cancelledInTheRealDialog(t, BackupDatabase); }
+void restoreDialogCancelled(SharedDatabaseTest& t) { cancelledInTheRealDialog(t, RestoreDatabase); }
+
 class AfterCommandTest : public SharedDatabaseTest, public ::testing::WithParamInterface<Command> {};
 
 TEST_P(AfterCommandTest, AnotherProgramsCloseKeepsTheRowsWrittenAfterIt)
 {
     program.db().execute(QStringLiteral("insert into purpose (用途) values ('命令之前')"));
     GetParam().run(*this);
-    ASSERT_EQ(program.boxes.texts(), QStringList{QString::fromUtf8(GetParam().box)});
+    const QStringList boxes = GetParam().box ? QStringList{QString::fromUtf8(GetParam().box)} : QStringList{};
+    ASSERT_EQ(program.boxes.texts(), boxes);
     ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
     ModulePubvar::Statistics.wait(); // only the program's own connection is open now
     expectTheProgramsLocks();
@@ -159,16 +187,50 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, AfterCommandTest,
     ::testing::Values(Command{"Backup", backedUp, "备份成功！"}, Command{"Restore", restored, "恢复成功！"},
                       Command{"RestoreUndoneForAFolderNotSynced", restoreUndone, "没有恢复数据！"},
-                      Command{"RestoreRefusedOnTheCopy", restoreRefusedOnTheCopy, "没有恢复数据！"}),
+                      Command{"RestoreRefusedOnTheCopy", restoreRefusedOnTheCopy, "没有恢复数据！"},
+                      Command{"BackupDialogOnTheLibFolderCancelled", backupDialogCancelled, nullptr},
+                      Command{"RestoreDialogOnTheLibFolderCancelled", restoreDialogCancelled, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file dialog has listed the program's lib folder; then another program
+// opens the database while this one is in the middle of a write. The other
+// program finds the file in use and leaves the log's index as it is (taking
+// itself for the first, it would empty the index this program has mapped:
+// this program's next step into it would end it), reads, and this
+// program's write goes on to its commit with every row kept.
+TEST_F(SharedDatabaseTest, AnotherProgramOpensTheDatabaseInTheMiddleOfAWriteAfterAFileDialog)
+{
+    backupDialogCancelled(*this);
+    restoreDialogCancelled(*this);
+    {
+        DbTransaction write(program.db());
+        program.db().execute(QStringLiteral("insert into purpose (用途) values ('写入之中一')"));
+        const SqlcipherRun read = RunSqlcipherTool(database(), kKey, {QStringLiteral("select count(*) from purpose")});
+        EXPECT_TRUE(read.ok) << read.errors.toStdString();
+        program.db().execute(QStringLiteral("insert into purpose (用途) values ('写入之中二')"));
+        write.commit();
+    }
+    program.db().execute(QStringLiteral("insert into purpose (用途) values ('写入之后')"));
+    const SqlcipherRun after = RunSqlcipherTool(database(), kKey, {QStringLiteral("select 用途 from purpose")});
+    ASSERT_TRUE(after.ok) << after.errors.toStdString();
+    for (const char* row : {"写入之中一", "写入之中二", "写入之后"})
+        EXPECT_TRUE(after.lines.contains(QString::fromUtf8(row))) << row;
+    expectTheProgramsLocks();
+}
 
 // The files the engine keeps beside the database while it is open are the
 // database's own: no backup goes there, and no restore reads one (opening
 // and closing the log's index would drop the locks the engine holds on it).
+enum class Spelled {
+    AsItIs,
+    ThroughALink,         // a link of another name to the file
+    ThroughALinkedFolder, // through a link to the program's folder
+};
+
 struct OwnFile {
     const char* name;
     const char* suffix; // after the database's name
-    bool throughLink;   // chosen through a link of another name
+    Spelled spelled;
 };
 
 class DatabasesOwnFileTest : public SharedDatabaseTest, public ::testing::WithParamInterface<OwnFile> {};
@@ -178,9 +240,15 @@ TEST_P(DatabasesOwnFileTest, IsNoBackupAndNoSource)
     program.db().execute(QStringLiteral("insert into purpose (用途) values ('必须保留')"));
     const QString own = database() + QString::fromLatin1(GetParam().suffix);
     QString chosen = own;
-    if (GetParam().throughLink) {
+    if (GetParam().spelled == Spelled::ThroughALink) {
         chosen = outside(QStringLiteral("link.mdb"));
         ASSERT_TRUE(QFile::link(own, chosen));
+    }
+    if (GetParam().spelled == Spelled::ThroughALinkedFolder) {
+        // ~/billprint linking to the program's folder: the file need not
+        // be there for its name to be the database's.
+        ASSERT_TRUE(QFile::link(program.path(), outside(QStringLiteral("billprint"))));
+        chosen = outside(QStringLiteral("billprint/lib/ri2006.mdb")) + QString::fromLatin1(GetParam().suffix);
     }
     const FileState before = stateOf(own);
     const std::shared_ptr<DbConnection> connection = ModulePubvar::DbConnection;
@@ -197,10 +265,12 @@ TEST_P(DatabasesOwnFileTest, IsNoBackupAndNoSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DatabasesOwnFileTest,
-                         ::testing::Values(OwnFile{"WriteAheadLog", "-wal", false},
-                                           OwnFile{"LogIndex", "-shm", false},
-                                           OwnFile{"LogIndexThroughALink", "-shm", true},
-                                           OwnFile{"RollbackJournal", "-journal", false}),
+                         ::testing::Values(OwnFile{"WriteAheadLog", "-wal", Spelled::AsItIs},
+                                           OwnFile{"LogIndex", "-shm", Spelled::AsItIs},
+                                           OwnFile{"LogIndexThroughALink", "-shm", Spelled::ThroughALink},
+                                           OwnFile{"RollbackJournal", "-journal", Spelled::AsItIs},
+                                           OwnFile{"RollbackJournalThroughALinkedFolder", "-journal",
+                                                   Spelled::ThroughALinkedFolder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

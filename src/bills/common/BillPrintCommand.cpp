@@ -211,7 +211,7 @@ void Print(QWidget* window, TemplateEngine& templates, const BillPrintJob& job)
         try {
             record.emplace(job.record());
         } catch (const DbError& error) {
-            Tell(texts, error.busy() ? texts.databaseBusy : texts.recordRefused + error.description());
+            Tell(texts, error.lockedElsewhere() ? texts.databaseBusy : texts.recordRefused + error.description());
             return;
         }
     }

@@ -119,7 +119,7 @@ class PrintRecordTransaction {
 public:
     // Takes the write lock, waiting for another writer as a statement waits
     // (the connection's busy timeout), and adds the row. Throws DbError:
-    // busy() when another connection kept the lock; also with no open
+    // lockedElsewhere() when another connection kept the lock; also with no open
     // connection and for a row the database refuses (rolled back then).
     explicit PrintRecordTransaction(const PrintRecord& record);
     // Throws DbError; the row is rolled back when the object goes.
