@@ -184,6 +184,25 @@ int CupsTestQueue::jobCount()
     return count;
 }
 
+int CupsTestQueue::handOver(const QString& file)
+{
+    QString said;
+    if (!run(QStringLiteral("lp"), {QStringLiteral("-d"), name_, file}, &said))
+        return -1;
+    // "request id is QUEUE-ID (1 file(s))"
+    const QString prefix = QStringLiteral("request id is %1-").arg(name_);
+    const qsizetype at = said.indexOf(prefix);
+    bool read = false;
+    const int id = at < 0 ? 0 : said.mid(at + prefix.size()).section(QLatin1Char(' '), 0, 0).toInt(&read);
+    if (!read || id <= 0) {
+        error_ = QStringLiteral("lp named no job: %1").arg(said.trimmed());
+        return -1;
+    }
+    return id;
+}
+
+bool CupsTestQueue::cancelAll() { return run(QStringLiteral("cancel"), {QStringLiteral("-a"), name_}); }
+
 std::shared_ptr<QtPrintDevice> CupsTestQueue::device() const
 {
     struct PrinterAndDevice {

@@ -53,6 +53,11 @@ public:
     // The jobs the queue holds or held, in any state; -1 when it cannot be asked.
     int jobCount();
 
+    // Hands `file` to the queue (lp); the job's id, or -1 (error() set).
+    int handOver(const QString& file);
+    // Cancels every job of the queue (cancel -a); they stay in its history.
+    bool cancelAll();
+
     // The printer the printer dialog hands over when the operator picks the
     // queue (a QPrinter at high resolution named for it) with the device the
     // program makes on it; the device keeps its printer alive.

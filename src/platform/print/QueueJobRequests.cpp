@@ -1,5 +1,6 @@
 #include "platform/print/QueueJobRequests.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -79,9 +80,10 @@ QList<QueueJob> Jobs(const CupsLibrary& cups, ipp_t* response)
     return jobs;
 }
 
-// Get-Jobs for this user's jobs on the queue.
+// Get-Jobs for this user's jobs on the queue, with the job attributes the
+// check reads (`idsOnly`: their ids alone).
 Asked<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue, const char* which, int limit,
-                                int firstId)
+                                int firstId, bool idsOnly = false)
 {
     ipp_t* request = NewRequest(cups, IPP_OP_GET_JOBS, queue);
     cups.ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
@@ -90,8 +92,8 @@ Asked<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue
         cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", limit);
     if (firstId > 0)
         cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "first-job-id", firstId);
-    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", kJobAttributeCount,
-                       nullptr, kJobAttributes);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       idsOnly ? 1 : kJobAttributeCount, nullptr, kJobAttributes);
     ipp_t* response = nullptr;
     Asked<QList<QueueJob>> asked;
     asked.answer = Send(cups, request, response);
@@ -124,8 +126,11 @@ QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue)
 
 Asked<int> AskRecentlyEndedJobId(const CupsLibrary& cups, const QByteArray& queue)
 {
-    const Asked<QList<QueueJob>> ended = UserJobs(cups, queue, "completed", 1, 0);
-    return {ended.answer, ended.value.isEmpty() ? 0 : ended.value.first().id};
+    const Asked<QList<QueueJob>> ended = UserJobs(cups, queue, "completed", kEndedJobsAsked, 0, true);
+    int highest = 0;
+    for (const QueueJob& job : ended.value)
+        highest = std::max(highest, job.id);
+    return {ended.answer, highest};
 }
 
 Asked<QList<QueueJob>> AskJobsFrom(const CupsLibrary& cups, const QByteArray& queue, int firstId)

@@ -42,10 +42,14 @@ struct Asked {
 // `queue` is a queue's name (without an instance).
 QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue);
 
-// The id of one of this user's jobs on the queue that ended last (the server
-// lists ended jobs newest first by the second they ended in; one is asked
-// for): a job handed over afterwards has a higher id, and few lie between.
-// 0 when the server keeps no ended job of this user there.
+// The highest id among this user's jobs on the queue that ended last: a job
+// handed over afterwards has a higher id, and few lie between. The server
+// lists ended jobs by the second they ended in, newest first, and within a
+// second the lowest id first, so the newest kEndedJobsAsked are asked for
+// (their ids alone) and the highest taken; several jobs end in one second
+// when they are cancelled together or print at once. 0 when the server keeps
+// no ended job of this user there.
+constexpr int kEndedJobsAsked = 50;
 Asked<int> AskRecentlyEndedJobId(const CupsLibrary& cups, const QByteArray& queue);
 
 // This user's jobs on the queue whose id is `firstId` or above, in any state.
