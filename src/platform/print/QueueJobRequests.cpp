@@ -109,15 +109,18 @@ Asked<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue
 QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue)
 {
     ipp_t* request = NewRequest(cups, IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                      "printer-state");
+    const char* const attributes[] = {"printer-state", "printer-state-message"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, attributes);
     ipp_t* response = nullptr;
     QueueState state;
     state.answer = Send(cups, request, response);
     if (state.answer == ServerAnswer::Answered) {
-        for (ipp_attribute_t* a = cups.ippFirstAttribute(response); a; a = cups.ippNextAttribute(response))
+        for (ipp_attribute_t* a = cups.ippFirstAttribute(response); a; a = cups.ippNextAttribute(response)) {
             if (Named(cups, a, "printer-state"))
                 state.stopped = cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+            else if (Named(cups, a, "printer-state-message"))
+                state.message = Text(cups, a);
+        }
     }
     if (response)
         cups.ippDelete(response);
@@ -157,4 +160,15 @@ Asked<QueueJob> AskJob(const CupsLibrary& cups, const QByteArray& queue, int id)
     if (response)
         cups.ippDelete(response);
     return asked;
+}
+
+ServerAnswer CancelJob(const CupsLibrary& cups, const QByteArray& queue, int id)
+{
+    ipp_t* request = NewRequest(cups, IPP_OP_CANCEL_JOB, queue);
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    ipp_t* response = nullptr;
+    const ServerAnswer answer = Send(cups, request, response);
+    if (response)
+        cups.ippDelete(response);
+    return answer;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The questions the job check asks the print server about a queue and this
-// user's jobs on it, one IPP request each. Each asks only for what it needs
-// (the queue's state, the jobs from an id on, one job by its id), so that
-// what it costs does not grow with the jobs the server keeps from earlier
-// prints.
+// user's jobs on it, and the one thing it asks the server to do (cancel a
+// job), one IPP request each. Each asks only for what it needs (the queue's
+// state, the jobs from an id on, one job by its id), so that what it costs
+// does not grow with the jobs the server keeps from earlier prints.
 #include "platform/print/CupsLibrary.h"
 
 #include <QByteArray>
@@ -23,6 +23,7 @@ enum class ServerAnswer {
 struct QueueState {
     ServerAnswer answer = ServerAnswer::Failed;
     bool stopped = false; // the queue takes jobs but prints none
+    QString message;      // what the print system last said about the printer, often empty
 };
 
 struct QueueJob {
@@ -57,3 +58,7 @@ Asked<QList<QueueJob>> AskJobsFrom(const CupsLibrary& cups, const QByteArray& qu
 
 // The job `id` on the queue.
 Asked<QueueJob> AskJob(const CupsLibrary& cups, const QByteArray& queue, int id);
+
+// Cancels the job `id` on the queue in this user's name; Answered when the
+// server cancelled it.
+ServerAnswer CancelJob(const CupsLibrary& cups, const QByteArray& queue, int id);
