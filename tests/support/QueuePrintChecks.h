@@ -22,10 +22,12 @@
 // queue over, and checks the boxes, the log (`logCount`) and the queue's jobs
 // that printed or can still print (cancelled and aborted ones aside):
 // - an accepting queue takes the job and the print is logged, nothing more said;
-// - a queue that refuses jobs (cupsreject), a queue deleted while the printer
-//   dialog showed it, a job the queue's backend fails or cancels at once (on
-//   a scheduler of the test's own, whose backends do so), and a print server
-//   that does not answer (CUPS_SERVER pointed at a socket nobody listens on):
+// - a queue that refuses jobs (cupsreject; also where an earlier print's job
+//   is left stopped on it, which is not taken for the refused one and stays
+//   as it is), a queue deleted while the printer dialog showed it, a job the
+//   queue's backend fails or cancels at once (on a scheduler of the test's
+//   own, whose backends do so), and a print server that does not answer
+//   (CUPS_SERVER pointed at a socket nobody listens on):
 //   "打印没有完成：" naming the printer and what became of the job (titled
 //   `title`), no row, and no job that prints;
 // - a job the server stops on a printer that goes on (a filter failing at
@@ -54,8 +56,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         GTEST_SKIP() << "no print on a real queue: " << why.toStdString();
     using Driver = CupsTestQueue::Driver;
     enum class Admin {
-        None, Reject, Delete, Stop, StopWithReason, Hold, NoCancel, FailingBackend, CancellingBackend,
-        StoppingBackend, SlowBackend, NoServer
+        None, Reject, Delete, Stop, StopWithReason, Hold, NoCancel, RejectBehindAStoppedJob, FailingBackend,
+        CancellingBackend, StoppingBackend, SlowBackend, NoServer
     };
     struct Row {
         const char* name;
@@ -68,12 +70,12 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         MsgIcon icon;
     };
     const QString abortedBox = QStringLiteral("打印没有完成：打印机“%1”中止了打印任务：%2");
+    const QString refusedBox = QStringLiteral("打印没有完成：打印机“%1”拒绝了打印任务：%2");
     const QString stoppedBox = QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。");
     const QString stopReason = QStringLiteral("纸张用完 (tray 2)");
     const Row cases[] = {
         {"accepting", Driver::NoLandscape, Admin::None, 1, 1, {}, {}, MsgIcon::None},
-        {"refusing jobs", Driver::NoLandscape, Admin::Reject, 0, 0,
-         QStringLiteral("打印没有完成：打印机“%1”拒绝了打印任务：%2"), {}, MsgIcon::None},
+        {"refusing jobs", Driver::NoLandscape, Admin::Reject, 0, 0, refusedBox, {}, MsgIcon::None},
         {"deleted", Driver::NoLandscape, Admin::Delete, 0, 0, QStringLiteral("打印没有完成：打印机“%1”已不存在。"), {},
          MsgIcon::None},
         {"stopped", Driver::NoLandscape, Admin::Stop, 1, 1, stoppedBox, {}, MsgIcon::Information},
@@ -84,6 +86,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         {"filter failing at once, the job not to be cancelled", Driver::FailingFilter, Admin::NoCancel, 0, 1,
          abortedBox + QStringLiteral("。任务没能取消，请在打印队列中取消它，以免重新开始后打印而没有记录。"),
          QStringLiteral("Filter failed"), MsgIcon::None},
+        {"refusing jobs, an earlier print's job left stopped on it", Driver::FailingFilter,
+         Admin::RejectBehindAStoppedJob, 0, 1, refusedBox, {}, MsgIcon::None},
         {"holding new jobs", Driver::NoLandscape, Admin::Hold, 1, 1,
          QStringLiteral("打印任务在打印机“%1”上等待，释放后才会打印。"), {}, MsgIcon::Information},
         {"backend failing at once, abort-job", Driver::NoLandscape, Admin::FailingBackend, 0, 0, abortedBox,
@@ -105,7 +109,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     ASSERT_TRUE(nowhere.isValid());
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool onOwnServer = c.admin == Admin::NoCancel || c.admin == Admin::FailingBackend
+        const bool onOwnServer = c.admin == Admin::NoCancel || c.admin == Admin::RejectBehindAStoppedJob
+                                 || c.admin == Admin::FailingBackend
                                  || c.admin == Admin::CancellingBackend || c.admin == Admin::StoppingBackend
                                  || c.admin == Admin::SlowBackend;
         CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
@@ -131,6 +136,17 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
             case Admin::Hold: administered = queue.hold(); break;
             case Admin::NoCancel:
                 administered = queue.usePolicy(QString::fromLatin1(PrivateCupsServer::kNoCancelPolicy));
+                break;
+            case Admin::RejectBehindAStoppedJob:
+                // An earlier print of the form whose job stopped and could
+                // not be cancelled; then the queue refuses new jobs.
+                administered = queue.usePolicy(QString::fromLatin1(PrivateCupsServer::kNoCancelPolicy));
+                boxes.setNextAnswer(MsgResult::Ok);
+                printers.setNextAnswerOk(queue.device());
+                print();
+                clearLog();
+                boxes.clear();
+                administered = administered && queue.jobsNotCancelled() == 1 && queue.reject();
                 break;
             case Admin::FailingBackend:
                 administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kFailingDevice));

@@ -156,8 +156,14 @@ QueueJobOutcome QueueJobCheck::outcome() const
     QElapsedTimer followed;
     followed.start();
     for (;;) {
-        if (ours->state == IPP_JSTATE_STOPPED)
+        if (ours->state == IPP_JSTATE_STOPPED) {
+            // A refused hand-over left no job to wait: a stopped job then is
+            // an earlier one (a print whose job could not be cancelled), not
+            // to be cancelled for this one.
+            if (handOver.failed)
+                return {Kind::Refused, handOver.reason};
             return ServerStopped(*cups, queue, *ours, state);
+        }
         if (const std::optional<QueueJobOutcome> settled = Settled(*ours, state, handOver))
             return *settled;
         if (followed.elapsed() >= kFollowMs)
