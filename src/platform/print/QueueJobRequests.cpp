@@ -5,6 +5,7 @@
 
 namespace {
 
+// The job's id first: it is asked for alone where only ids are wanted.
 const char* const kJobAttributes[] = {"job-id", "job-name", "job-originating-user-name", "job-state",
                                       "job-printer-state-message"};
 constexpr int kJobAttributeCount = int(sizeof kJobAttributes / sizeof kJobAttributes[0]);
