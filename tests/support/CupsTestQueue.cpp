@@ -1,5 +1,9 @@
 #include "support/CupsTestQueue.h"
 
+#include "support/ScopedCupsServer.h"
+
+#include <cups/cups.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
@@ -8,6 +12,8 @@
 
 #include <atomic>
 #include <optional>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -91,6 +97,25 @@ QByteArray Ppd(CupsTestQueue::Driver driver)
                         "*PaperDimension A3/A3: \"842 1191\"\n");
 }
 
+// libcups' own job listing, from the library as the program opens it.
+struct JobListing {
+    decltype(&::cupsGetJobs2) getJobs = nullptr;
+    decltype(&::cupsFreeJobs) freeJobs = nullptr;
+};
+
+const JobListing& Listing()
+{
+    static const JobListing listing = [] {
+        JobListing l;
+        if (void* library = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            l.getJobs = reinterpret_cast<decltype(l.getJobs)>(dlsym(library, "cupsGetJobs2"));
+            l.freeJobs = reinterpret_cast<decltype(l.freeJobs)>(dlsym(library, "cupsFreeJobs"));
+        }
+        return l;
+    }();
+    return listing;
+}
+
 } // namespace
 
 QString CupsTestQueue::Unavailable()
@@ -151,7 +176,13 @@ bool CupsTestQueue::run(const QString& program, const QStringList& arguments, QS
 
 bool CupsTestQueue::reject() { return run(QStringLiteral("cupsreject"), {name_}); }
 
-bool CupsTestQueue::stop() { return run(QStringLiteral("cupsdisable"), {name_}); }
+bool CupsTestQueue::stop(const QString& reason)
+{
+    QStringList arguments;
+    if (!reason.isEmpty())
+        arguments << QStringLiteral("-r") << reason;
+    return run(QStringLiteral("cupsdisable"), arguments << name_);
+}
 
 bool CupsTestQueue::remove()
 {
@@ -171,17 +202,55 @@ bool CupsTestQueue::printThrough(const QString& device)
                                            QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")});
 }
 
-int CupsTestQueue::jobCount()
+int CupsTestQueue::jobsNotCancelled()
 {
-    QString listing;
-    if (!run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), name_},
-             &listing))
+    const JobListing& listing = Listing();
+    if (!listing.getJobs || !listing.freeJobs) {
+        error_ = QStringLiteral("libcups cannot list jobs");
         return -1;
+    }
+    // Asked of the queue's own server, every user's jobs in any state.
+    std::optional<ScopedCupsServer> onServer;
+    if (!server_.isEmpty())
+        onServer.emplace(server_);
+    cups_job_t* jobs = nullptr;
+    const int listed = listing.getJobs(CUPS_HTTP_DEFAULT, &jobs, name_.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    if (listed < 0) {
+        error_ = QStringLiteral("the queue's jobs cannot be listed");
+        return -1;
+    }
     int count = 0;
-    for (const QString& line : listing.split(QLatin1Char('\n')))
-        if (line.startsWith(name_ + QLatin1Char('-')))
+    for (int i = 0; i < listed; ++i)
+        if (jobs[i].state != IPP_JSTATE_CANCELED && jobs[i].state != IPP_JSTATE_ABORTED)
             ++count;
+    if (listed > 0)
+        listing.freeJobs(listed, jobs);
     return count;
+}
+
+int CupsTestQueue::handOver(const QString& file)
+{
+    QString said;
+    if (!run(QStringLiteral("lp"), {QStringLiteral("-d"), name_, file}, &said))
+        return -1;
+    // "request id is QUEUE-ID (1 file(s))"
+    const QString prefix = QStringLiteral("request id is %1-").arg(name_);
+    const qsizetype at = said.indexOf(prefix);
+    bool read = false;
+    const int id = at < 0 ? 0 : said.mid(at + prefix.size()).section(QLatin1Char(' '), 0, 0).toInt(&read);
+    if (!read || id <= 0) {
+        error_ = QStringLiteral("lp named no job: %1").arg(said.trimmed());
+        return -1;
+    }
+    return id;
+}
+
+bool CupsTestQueue::cancelAll() { return run(QStringLiteral("cancel"), {QStringLiteral("-a"), name_}); }
+
+bool CupsTestQueue::usePolicy(const QString& policy)
+{
+    return run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), name_, QStringLiteral("-o"), QStringLiteral("printer-op-policy=") + policy});
 }
 
 std::shared_ptr<QtPrintDevice> CupsTestQueue::device() const

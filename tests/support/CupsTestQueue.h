@@ -43,15 +43,26 @@ public:
     // What an administrator does to the queue; each false (error() set) when
     // the command fails.
     bool reject(); // cupsreject: new jobs are refused
-    bool stop();   // cupsdisable: jobs are taken and wait
+    // cupsdisable: jobs are taken and wait; `reason` (cupsdisable -r) is the
+    // printer's state message, CUPS's own "Paused" when none is given.
+    bool stop(const QString& reason = QString());
     bool remove(); // lpadmin -x: the queue is deleted
     bool hold();   // job-hold-until-default=indefinite: new jobs are held until released
     // The queue's jobs go to `device`; a job its backend fails is aborted
     // (printer-error-policy abort-job).
     bool printThrough(const QString& device);
 
-    // The jobs the queue holds or held, in any state; -1 when it cannot be asked.
-    int jobCount();
+    // The queue's jobs that printed or can still print: those it holds or
+    // held in any state but cancelled or aborted; -1 when it cannot be asked.
+    int jobsNotCancelled();
+
+    // Hands `file` to the queue (lp); the job's id, or -1 (error() set).
+    int handOver(const QString& file);
+    // Cancels every job of the queue (cancel -a); they stay in its history.
+    bool cancelAll();
+    // The queue's operations go by the server's policy `policy`
+    // (printer-op-policy).
+    bool usePolicy(const QString& policy);
 
     // The printer the printer dialog hands over when the operator picks the
     // queue (a QPrinter at high resolution named for it) with the device the

@@ -150,7 +150,20 @@ bool PrivateCupsServer::writeFiles()
                   "<Location />\n"
                   "  Order allow,deny\n"
                   "  Allow all\n"
-                  "</Location>\n",
+                  "</Location>\n"
+                  "<Policy " + QByteArray(kNoCancelPolicy) + ">\n"
+                  // Only a user nobody is may cancel: the client is known
+                  // by its socket's credentials and refused (a client on
+                  // the socket passes every address rule).
+                  "  <Limit Cancel-Job Cancel-Jobs Cancel-My-Jobs Purge-Jobs>\n"
+                  "    AuthType Default\n"
+                  "    Require user billprint-no-one\n"
+                  "    Order deny,allow\n"
+                  "  </Limit>\n"
+                  "  <Limit All>\n"
+                  "    Order deny,allow\n"
+                  "  </Limit>\n"
+                  "</Policy>\n",
                   ownerOnly)
         && WriteFile(root.filePath(QStringLiteral("cups-files.conf")),
                      "ServerRoot " + path + "\n"

@@ -5,7 +5,7 @@
 // job's history (no job limit) and has backends of its own beside the file
 // device: one that fails every job, one that cancels every job and one that
 // stops the printer, each saying why, and one still printing a job minutes
-// later. The scheduler is stopped when the object goes (and with it any job
+// later; and a policy for queues whose jobs nobody may cancel. The scheduler is stopped when the object goes (and with it any job
 // still printing).
 // Talk to it with CupsTestQueue's server argument and ScopedCupsServer.
 #include <QString>
@@ -26,6 +26,9 @@ public:
     static constexpr const char* kFailingReason = "the test device cannot print";
     static constexpr const char* kCancellingReason = "the test device cancelled the job";
     static constexpr const char* kStoppingReason = "the test device stopped the printer";
+    // A policy (CupsTestQueue::usePolicy) under which the server refuses to
+    // cancel a job of the queue, whoever asks; everything else is allowed.
+    static constexpr const char* kNoCancelPolicy = "billprint-no-cancel";
 
     PrivateCupsServer(); // starts the scheduler; it answers once this returns
     ~PrivateCupsServer();

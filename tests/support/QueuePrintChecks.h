@@ -20,19 +20,28 @@
 
 // For each queue made here, prints the filled window once (`print`, OK to
 // the question, on a fresh log: `clearLog`) as the printer dialog hands the
-// queue over, and checks the boxes, the log (`logCount`) and the queue's jobs:
+// queue over, and checks the boxes, the log (`logCount`) and the queue's jobs
+// that printed or can still print (cancelled and aborted ones aside):
 // - an accepting queue takes the job and the print is logged, nothing more said;
-// - a queue that refuses jobs (cupsreject), a queue deleted while the printer
-//   dialog showed it, a job the queue's backend fails or cancels at once (on
-//   a scheduler of the test's own, whose backends do so), and a print server
-//   that does not answer (CUPS_SERVER pointed at a socket nobody listens on):
+// - a queue that refuses jobs (cupsreject; also where an earlier print's job
+//   is left stopped on it, which is not taken for the refused one and stays
+//   as it is), a queue deleted while the printer dialog showed it, a job the
+//   queue's backend fails or cancels at once (on a scheduler of the test's
+//   own, whose backends do so), and a print server that does not answer
+//   (CUPS_SERVER pointed at a socket nobody listens on):
 //   "打印没有完成：" naming the printer and what became of the job (titled
 //   `title`), no row, and no job that prints;
-// - a stopped queue (cupsdisable) takes the job, which waits, and a queue
-//   whose filter fails at once stops the job with its reason: the print is
-//   logged, then an information box (titled `title`) says the printer is
-//   stopped, with the server's reason when it gave one; so too when the
-//   queue's backend stops the printer at once;
+// - a job the server stops on a printer that goes on (a filter failing at
+//   once) would print only if someone restarted it, without its row: it is
+//   cancelled, "打印没有完成：" names the printer and the server's reason, no
+//   row and no job that prints; where the server refuses to cancel it (a
+//   policy of the test's scheduler), the box says so and asks the operator
+//   to cancel it, and the job stays stopped;
+// - a stopped queue (cupsdisable, with or without a reason) takes the job,
+//   which waits: the print is logged, then an information box (titled
+//   `title`) says the printer is stopped, with the printer's own state
+//   message as the reason (the job has none); so too when the queue's
+//   backend stops the printer at once, with the reason it gave;
 // - a job still printing when the program stops following it (its backend
 //   runs on) was taken: the print is logged, nothing more said;
 // - a queue that holds new jobs takes the job and keeps it: the print is
@@ -50,37 +59,45 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         GTEST_SKIP() << "no print on a real queue: " << why.toStdString();
     using Driver = CupsTestQueue::Driver;
     enum class Admin {
-        None, Reject, Delete, Stop, Hold, FailingBackend, CancellingBackend, StoppingBackend, SlowBackend, NoServer
+        None, Reject, Delete, Stop, StopWithReason, Hold, NoCancel, RejectBehindAStoppedJob, FailingBackend,
+        CancellingBackend, StoppingBackend, SlowBackend, NoServer
     };
     struct Row {
         const char* name;
         Driver driver;
         Admin admin;
         int rows;
-        int jobs;       // on the queue afterwards, in any state (a deleted queue has none to count)
+        int jobs;       // on the queue afterwards that printed or can still print (a deleted queue has none to count)
         QString box;    // the box after the question, "%1" the queue, "%2" the server's reason; empty for none
         QString reason; // the reason expected in "%2"; empty: any that is not empty
         MsgIcon icon;
     };
     const QString abortedBox = QStringLiteral("打印没有完成：打印机“%1”中止了打印任务：%2");
+    const QString refusedBox = QStringLiteral("打印没有完成：打印机“%1”拒绝了打印任务：%2");
+    const QString stoppedBox = QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。");
+    const QString stopReason = QStringLiteral("纸张用完 (tray 2)");
     const Row cases[] = {
         {"accepting", Driver::NoLandscape, Admin::None, 1, 1, {}, {}, MsgIcon::None},
-        {"refusing jobs", Driver::NoLandscape, Admin::Reject, 0, 0,
-         QStringLiteral("打印没有完成：打印机“%1”拒绝了打印任务：%2"), {}, MsgIcon::None},
+        {"refusing jobs", Driver::NoLandscape, Admin::Reject, 0, 0, refusedBox, {}, MsgIcon::None},
         {"deleted", Driver::NoLandscape, Admin::Delete, 0, 0, QStringLiteral("打印没有完成：打印机“%1”已不存在。"), {},
          MsgIcon::None},
-        {"stopped", Driver::NoLandscape, Admin::Stop, 1, 1,
-         QStringLiteral("打印机“%1”已停止，任务将在打印机恢复后打印。"), {}, MsgIcon::Information},
-        {"filter failing at once", Driver::FailingFilter, Admin::None, 1, 1,
-         QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。"), {}, MsgIcon::Information},
+        {"stopped", Driver::NoLandscape, Admin::Stop, 1, 1, stoppedBox, {}, MsgIcon::Information},
+        {"stopped with a reason", Driver::NoLandscape, Admin::StopWithReason, 1, 1, stoppedBox, stopReason,
+         MsgIcon::Information},
+        {"filter failing at once", Driver::FailingFilter, Admin::None, 0, 0, abortedBox,
+         QStringLiteral("Filter failed"), MsgIcon::None},
+        {"filter failing at once, the job not to be cancelled", Driver::FailingFilter, Admin::NoCancel, 0, 1,
+         abortedBox + QStringLiteral("。任务没能取消，请在打印队列中取消它，以免重新开始后打印而没有记录。"),
+         QStringLiteral("Filter failed"), MsgIcon::None},
+        {"refusing jobs, an earlier print's job left stopped on it", Driver::FailingFilter,
+         Admin::RejectBehindAStoppedJob, 0, 1, refusedBox, {}, MsgIcon::None},
         {"holding new jobs", Driver::NoLandscape, Admin::Hold, 1, 1,
          QStringLiteral("打印任务在打印机“%1”上等待，释放后才会打印。"), {}, MsgIcon::Information},
-        {"backend failing at once, abort-job", Driver::NoLandscape, Admin::FailingBackend, 0, 1, abortedBox,
+        {"backend failing at once, abort-job", Driver::NoLandscape, Admin::FailingBackend, 0, 0, abortedBox,
          QString::fromLatin1(PrivateCupsServer::kFailingReason), MsgIcon::None},
-        {"backend cancelling at once", Driver::NoLandscape, Admin::CancellingBackend, 0, 1, abortedBox,
+        {"backend cancelling at once", Driver::NoLandscape, Admin::CancellingBackend, 0, 0, abortedBox,
          QString::fromLatin1(PrivateCupsServer::kCancellingReason), MsgIcon::None},
-        {"backend stopping the printer at once", Driver::NoLandscape, Admin::StoppingBackend, 1, 1,
-         QStringLiteral("打印机“%1”已停止（%2），任务将在打印机恢复后打印。"),
+        {"backend stopping the printer at once", Driver::NoLandscape, Admin::StoppingBackend, 1, 1, stoppedBox,
          QString::fromLatin1(PrivateCupsServer::kStoppingReason), MsgIcon::Information},
         {"backend still printing after the moment followed", Driver::NoLandscape, Admin::SlowBackend, 1, 1, {}, {},
          MsgIcon::None},
@@ -97,8 +114,10 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     const WriteLockFreeWhileShown lockFree(boxes, other);
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool onOwnServer = c.admin == Admin::FailingBackend || c.admin == Admin::CancellingBackend
-                                 || c.admin == Admin::StoppingBackend || c.admin == Admin::SlowBackend;
+        const bool onOwnServer = c.admin == Admin::NoCancel || c.admin == Admin::RejectBehindAStoppedJob
+                                 || c.admin == Admin::FailingBackend
+                                 || c.admin == Admin::CancellingBackend || c.admin == Admin::StoppingBackend
+                                 || c.admin == Admin::SlowBackend;
         CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
         ASSERT_TRUE(queue.made()) << queue.error().toStdString();
         clearLog();
@@ -118,7 +137,22 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
             case Admin::Reject: administered = queue.reject(); break;
             case Admin::Delete: administered = queue.remove(); break;
             case Admin::Stop: administered = queue.stop(); break;
+            case Admin::StopWithReason: administered = queue.stop(stopReason); break;
             case Admin::Hold: administered = queue.hold(); break;
+            case Admin::NoCancel:
+                administered = queue.usePolicy(QString::fromLatin1(PrivateCupsServer::kNoCancelPolicy));
+                break;
+            case Admin::RejectBehindAStoppedJob:
+                // An earlier print of the form whose job stopped and could
+                // not be cancelled; then the queue refuses new jobs.
+                administered = queue.usePolicy(QString::fromLatin1(PrivateCupsServer::kNoCancelPolicy));
+                boxes.setNextAnswer(MsgResult::Ok);
+                printers.setNextAnswerOk(queue.device());
+                print();
+                clearLog();
+                boxes.clear();
+                administered = administered && queue.jobsNotCancelled() == 1 && queue.reject();
+                break;
             case Admin::FailingBackend:
                 administered = queue.printThrough(QString::fromLatin1(PrivateCupsServer::kFailingDevice));
                 break;
@@ -145,7 +179,7 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         EXPECT_TRUE(other.free()) << "the write lock is held after the print";
         EXPECT_EQ(logCount(), c.rows);
         if (c.admin != Admin::Delete)
-            EXPECT_EQ(queue.jobCount(), c.jobs);
+            EXPECT_EQ(queue.jobsNotCancelled(), c.jobs) << queue.error().toStdString();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ASSERT_EQ(boxes.shown().size(), c.box.isEmpty() ? 1 : 2) << boxes.texts().join('|').toStdString();
         EXPECT_EQ(boxes.shown().first().text, QStringLiteral("是否保存记录"));

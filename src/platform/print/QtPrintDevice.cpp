@@ -238,6 +238,14 @@ bool QtPrintDevice::endDocument()
         error_ = handedOver.reason.isEmpty()
                      ? QStringLiteral("打印机“%1”中止了打印任务。").arg(name)
                      : QStringLiteral("打印机“%1”中止了打印任务：%2").arg(name, handedOver.reason);
+        // A stopped job the server would not cancel prints if someone
+        // restarts it, and then without its row: the operator is asked to
+        // cancel it.
+        if (handedOver.leftOnQueue) {
+            if (!handedOver.reason.isEmpty())
+                error_ += QStringLiteral("。");
+            error_ += QStringLiteral("任务没能取消，请在打印队列中取消它，以免重新开始后打印而没有记录。");
+        }
         return false;
     case QueueJobOutcome::Kind::Gone:
         error_ = QStringLiteral("打印机“%1”已不存在。").arg(name);

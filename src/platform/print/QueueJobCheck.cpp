@@ -20,9 +20,18 @@ struct HandOver {
     QString reason;
 };
 
+// Why a job waits on a stopped printer: what the server said about the job,
+// else what it says about the printer (a printer stopped by hand, or by
+// another job's backend, says why; the jobs waiting on it say nothing).
+QString StoppedReason(const QueueJob& job, const QueueState& queue)
+{
+    return job.message.isEmpty() ? queue.message : job.message;
+}
+
 // The job as the server holds it now, once it will not change by itself in
-// the moment followed: ended, failed, stopped, held, or waiting on a stopped
-// queue; nullopt while it waits its turn or prints.
+// the moment followed: ended, failed, held, or waiting on a stopped queue;
+// nullopt while it waits its turn or prints. A job the server stopped is
+// told by ServerStopped.
 std::optional<QueueJobOutcome> Settled(const QueueJob& job, const QueueState& queue, const HandOver& handOver)
 {
     switch (job.state) {
@@ -37,22 +46,51 @@ std::optional<QueueJobOutcome> Settled(const QueueJob& job, const QueueState& qu
         return QueueJobOutcome{Kind::Failed, job.message};
     case IPP_JSTATE_HELD:
         return QueueJobOutcome{Kind::Held, {}};
-    case IPP_JSTATE_STOPPED:
-        return QueueJobOutcome{Kind::Stopped, job.message};
     case IPP_JSTATE_PENDING:
         if (queue.stopped)
-            return QueueJobOutcome{Kind::Stopped, job.message};
+            return QueueJobOutcome{Kind::Stopped, StoppedReason(job, queue)};
         return std::nullopt;
+    case IPP_JSTATE_STOPPED:
     case IPP_JSTATE_PROCESSING:
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-// A job the server took and keeps, as it stands when it is followed no longer.
-QueueJobOutcome Taken(const QueueState& queue, const QString& message)
+// Whether the job `id` is cancelled: the server cancelled it when asked, or
+// it has ended without printing or is gone meanwhile.
+bool Cancelled(const CupsLibrary& cups, const QByteArray& queue, int id)
 {
-    return queue.stopped ? QueueJobOutcome{Kind::Stopped, message} : QueueJobOutcome{Kind::Accepted, {}};
+    if (CancelJob(cups, queue, id) == ServerAnswer::Answered)
+        return true;
+    const Asked<QueueJob> now = AskJob(cups, queue, id);
+    return now.answer == ServerAnswer::NotFound
+           || (now.answer == ServerAnswer::Answered
+               && (now.value.state == IPP_JSTATE_CANCELED || now.value.state == IPP_JSTATE_ABORTED));
+}
+
+// A job the server stopped (a filter that failed). On a stopped printer it
+// waits with the printer. On a printer that goes on it would wait until
+// someone restarted the job itself, and then print without its record: a
+// failed print, and the job is cancelled so that it cannot print later.
+QueueJobOutcome ServerStopped(const CupsLibrary& cups, const QByteArray& queue, const QueueJob& job,
+                              QueueState state)
+{
+    const QueueState now = AskQueueState(cups, queue);
+    if (now.answer == ServerAnswer::Answered)
+        state = now;
+    if (state.stopped)
+        return {Kind::Stopped, StoppedReason(job, state)};
+    QueueJobOutcome failed{Kind::Failed, StoppedReason(job, state)};
+    failed.leftOnQueue = !Cancelled(cups, queue, job.id);
+    return failed;
+}
+
+// A job the server took and keeps, as it stands when it is followed no longer.
+QueueJobOutcome Taken(const QueueState& queue, const QueueJob& job)
+{
+    return queue.stopped ? QueueJobOutcome{Kind::Stopped, StoppedReason(job, queue)}
+                         : QueueJobOutcome{Kind::Accepted, {}};
 }
 
 } // namespace
@@ -111,21 +149,29 @@ QueueJobOutcome QueueJobCheck::outcome() const
             return {Kind::Refused, handOver.reason};
         // The server took the job and keeps no record of it now (a server
         // that keeps no job history forgets a job as soon as it has printed).
-        return Taken(state, {});
+        return Taken(state, QueueJob{});
     }
 
     // Followed for a moment, one job and the queue's state asked at a time.
     QElapsedTimer followed;
     followed.start();
     for (;;) {
+        if (ours->state == IPP_JSTATE_STOPPED) {
+            // A refused hand-over left no job to wait: a stopped job then is
+            // an earlier one (a print whose job could not be cancelled), not
+            // to be cancelled for this one.
+            if (handOver.failed)
+                return {Kind::Refused, handOver.reason};
+            return ServerStopped(*cups, queue, *ours, state);
+        }
         if (const std::optional<QueueJobOutcome> settled = Settled(*ours, state, handOver))
             return *settled;
         if (followed.elapsed() >= kFollowMs)
-            return Taken(state, ours->message);
+            return Taken(state, *ours);
         std::this_thread::sleep_for(std::chrono::milliseconds(kAskEveryMs));
         const Asked<QueueJob> now = AskJob(*cups, queue, ours->id);
         if (now.answer != ServerAnswer::Answered)
-            return Taken(state, ours->message); // forgotten as it ended, or the server went: it took the job
+            return Taken(state, *ours); // forgotten as it ended, or the server went: it took the job
         ours = now.value;
         // A printer the server stops meanwhile leaves the job waiting.
         if (ours->state == IPP_JSTATE_PENDING) {

@@ -9,21 +9,28 @@
 // printer's backend failing at once), so the job is followed for that moment
 // until it has ended, failed, stopped or is held; a job still printing then
 // counts as taken. What becomes of it later is not followed.
+// A job the server stops while its printer goes on (a filter that failed)
+// would print only if someone restarted the job itself, and then without the
+// print's record: it is a failed print, and the check cancels it.
 #include <QString>
 
 struct QueueJobOutcome {
     enum class Kind {
         Accepted,    // the queue holds the job (it may have printed already)
-        Stopped,     // the job waits on a stopped printer, or the server stopped it: it prints once restarted
+        Stopped,     // the job waits on a stopped printer: it prints once the printer is started again
         Held,        // the queue holds the job until someone releases it
         Refused,     // the server refused the job, or cancelled it as it was handed over
-        Failed,      // the server took the job, then cancelled or aborted it
+        Failed,      // the server took the job, then cancelled or aborted it, or stopped it on a
+                     // printer that goes on (then the job is cancelled here)
         Gone,        // the queue does not exist
         Unreachable, // no print server answered the hand-over or the check
         Unchecked,   // libcups or the server could not be asked: nothing is known
     };
     Kind kind = Kind::Unchecked;
     QString reason; // Refused, Failed, Stopped: what the server said, when it said anything
+    // Failed: the server stopped the job and would not cancel it; it stays
+    // on the queue, stopped, and prints if someone restarts it.
+    bool leftOnQueue = false;
 };
 
 class QueueJobCheck {

@@ -1,9 +1,11 @@
 #include "platform/print/QueueJobRequests.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
+// The job's id first: it is asked for alone where only ids are wanted.
 const char* const kJobAttributes[] = {"job-id", "job-name", "job-originating-user-name", "job-state",
                                       "job-printer-state-message"};
 constexpr int kJobAttributeCount = int(sizeof kJobAttributes / sizeof kJobAttributes[0]);
@@ -79,9 +81,10 @@ QList<QueueJob> Jobs(const CupsLibrary& cups, ipp_t* response)
     return jobs;
 }
 
-// Get-Jobs for this user's jobs on the queue.
+// Get-Jobs for this user's jobs on the queue, with the job attributes the
+// check reads (`idsOnly`: their ids alone).
 Asked<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue, const char* which, int limit,
-                                int firstId)
+                                int firstId, bool idsOnly = false)
 {
     ipp_t* request = NewRequest(cups, IPP_OP_GET_JOBS, queue);
     cups.ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
@@ -90,8 +93,8 @@ Asked<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue
         cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", limit);
     if (firstId > 0)
         cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "first-job-id", firstId);
-    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", kJobAttributeCount,
-                       nullptr, kJobAttributes);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       idsOnly ? 1 : kJobAttributeCount, nullptr, kJobAttributes);
     ipp_t* response = nullptr;
     Asked<QList<QueueJob>> asked;
     asked.answer = Send(cups, request, response);
@@ -107,15 +110,18 @@ Asked<QList<QueueJob>> UserJobs(const CupsLibrary& cups, const QByteArray& queue
 QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue)
 {
     ipp_t* request = NewRequest(cups, IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                      "printer-state");
+    const char* const attributes[] = {"printer-state", "printer-state-message"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, attributes);
     ipp_t* response = nullptr;
     QueueState state;
     state.answer = Send(cups, request, response);
     if (state.answer == ServerAnswer::Answered) {
-        for (ipp_attribute_t* a = cups.ippFirstAttribute(response); a; a = cups.ippNextAttribute(response))
+        for (ipp_attribute_t* a = cups.ippFirstAttribute(response); a; a = cups.ippNextAttribute(response)) {
             if (Named(cups, a, "printer-state"))
                 state.stopped = cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+            else if (Named(cups, a, "printer-state-message"))
+                state.message = Text(cups, a);
+        }
     }
     if (response)
         cups.ippDelete(response);
@@ -124,8 +130,11 @@ QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue)
 
 Asked<int> AskRecentlyEndedJobId(const CupsLibrary& cups, const QByteArray& queue)
 {
-    const Asked<QList<QueueJob>> ended = UserJobs(cups, queue, "completed", 1, 0);
-    return {ended.answer, ended.value.isEmpty() ? 0 : ended.value.first().id};
+    const Asked<QList<QueueJob>> ended = UserJobs(cups, queue, "completed", kEndedJobsAsked, 0, true);
+    int highest = 0;
+    for (const QueueJob& job : ended.value)
+        highest = std::max(highest, job.id);
+    return {ended.answer, highest};
 }
 
 Asked<QList<QueueJob>> AskJobsFrom(const CupsLibrary& cups, const QByteArray& queue, int firstId)
@@ -152,4 +161,15 @@ Asked<QueueJob> AskJob(const CupsLibrary& cups, const QByteArray& queue, int id)
     if (response)
         cups.ippDelete(response);
     return asked;
+}
+
+ServerAnswer CancelJob(const CupsLibrary& cups, const QByteArray& queue, int id)
+{
+    ipp_t* request = NewRequest(cups, IPP_OP_CANCEL_JOB, queue);
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    ipp_t* response = nullptr;
+    const ServerAnswer answer = Send(cups, request, response);
+    if (response)
+        cups.ippDelete(response);
+    return answer;
 }

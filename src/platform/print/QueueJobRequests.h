@@ -1,9 +1,9 @@
 #pragma once
 // The questions the job check asks the print server about a queue and this
-// user's jobs on it, one IPP request each. Each asks only for what it needs
-// (the queue's state, the jobs from an id on, one job by its id), so that
-// what it costs does not grow with the jobs the server keeps from earlier
-// prints.
+// user's jobs on it, and the one thing it asks the server to do (cancel a
+// job), one IPP request each. Each asks only for what it needs (the queue's
+// state, the jobs from an id on, one job by its id), so that what it costs
+// does not grow with the jobs the server keeps from earlier prints.
 #include "platform/print/CupsLibrary.h"
 
 #include <QByteArray>
@@ -23,6 +23,7 @@ enum class ServerAnswer {
 struct QueueState {
     ServerAnswer answer = ServerAnswer::Failed;
     bool stopped = false; // the queue takes jobs but prints none
+    QString message;      // what the print system last said about the printer, often empty
 };
 
 struct QueueJob {
@@ -42,10 +43,14 @@ struct Asked {
 // `queue` is a queue's name (without an instance).
 QueueState AskQueueState(const CupsLibrary& cups, const QByteArray& queue);
 
-// The id of one of this user's jobs on the queue that ended last (the server
-// lists ended jobs newest first by the second they ended in; one is asked
-// for): a job handed over afterwards has a higher id, and few lie between.
-// 0 when the server keeps no ended job of this user there.
+// The highest id among this user's jobs on the queue that ended last: a job
+// handed over afterwards has a higher id, and few lie between. The server
+// lists ended jobs by the second they ended in, newest first, and within a
+// second the lowest id first, so the newest kEndedJobsAsked are asked for
+// (their ids alone) and the highest taken; several jobs end in one second
+// when they are cancelled together or print at once. 0 when the server keeps
+// no ended job of this user there.
+constexpr int kEndedJobsAsked = 50;
 Asked<int> AskRecentlyEndedJobId(const CupsLibrary& cups, const QByteArray& queue);
 
 // This user's jobs on the queue whose id is `firstId` or above, in any state.
@@ -53,3 +58,7 @@ Asked<QList<QueueJob>> AskJobsFrom(const CupsLibrary& cups, const QByteArray& qu
 
 // The job `id` on the queue.
 Asked<QueueJob> AskJob(const CupsLibrary& cups, const QByteArray& queue, int id);
+
+// Cancels the job `id` on the queue in this user's name; Answered when the
+// server cancelled it.
+ServerAnswer CancelJob(const CupsLibrary& cups, const QByteArray& queue, int id);
