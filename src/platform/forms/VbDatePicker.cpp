@@ -221,14 +221,18 @@ void VbDatePicker::typeDigit(QKeyEvent* event, const Trace& last)
 
 // The digits typed into the section left are taken as leaving the picker
 // takes them; the section moved to is selected for the digits that replace it.
+// Past the first or the last section the key stays where it is, but ends the
+// typing of its section as a move away and back would: the next digit starts
+// the section anew instead of joining the digits before it.
 void VbDatePicker::stepSection(int step, const Trace& last)
 {
-    const int index = currentSectionIndex() + step;
-    if (currentSection() == NoSection || index < 0 || index >= sectionCount()) {
+    const Section from = currentSection();
+    if (from == NoSection) {
         trace_ = last;
         return;
     }
-    const Section to = sectionAt(index);
+    const int index = currentSectionIndex() + step;
+    const Section to = index < 0 || index >= sectionCount() ? from : sectionAt(index);
     interpretText();
     setSelectedSection(to);
 }
