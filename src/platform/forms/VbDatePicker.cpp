@@ -1,5 +1,7 @@
 #include "platform/forms/VbDatePicker.h"
 
+#include "platform/forms/NoDragAndDrop.h"
+
 #include "platform/services/Beep.h"
 #include "platform/services/Clock.h"
 
@@ -114,6 +116,7 @@ VbDatePicker::VbDatePicker(QWidget* parent) : QDateEdit(parent), VbControl(this)
     setCalendarPopup(true);
     setDate(Clock::Today());
     lineEdit()->installEventFilter(this);
+    RefuseDragAndDrop(lineEdit());
     // QDateEdit reports each change of the date once, at once, whoever made it.
     connect(this, &QDateEdit::dateChanged, this, &VbDatePicker::Change);
 }

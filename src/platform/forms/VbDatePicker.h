@@ -5,13 +5,13 @@
 // setting the date it already shows raises nothing. A new picker shows today
 // (the Clock service). Dates run from 1601-01-01 to 9999-12-31; a date outside
 // that range, or an invalid one, is refused by setValue and changes nothing.
-// The mouse wheel does not change the date. Tab and Shift+Tab leave the
-// picker; the separator "-" and Ctrl+Right / Ctrl+Left move between year,
-// month and day, and so do the arrow keys. Where there is no section to move
-// to ("-" or Ctrl+Right in the day, Ctrl+Left in the year) the key stays in
-// its section but ends its typing, as a move away and back would: the section
-// is selected and the next digit starts it anew ("2-6" in the day gives the
-// 6th, not the 26th).
+// The mouse wheel does not change the date, nor does text dropped on it
+// (NoDragAndDrop.h). Tab and Shift+Tab leave the picker; the separator "-"
+// and Ctrl+Right / Ctrl+Left move between year, month and day, and so do the
+// arrow keys. Where there is no section to move to ("-" or Ctrl+Right in the
+// day, Ctrl+Left in the year) the key stays in its section but ends its
+// typing, as a move away and back would: the section is selected and the
+// next digit starts it anew ("2-6" in the day gives the 6th, not the 26th).
 //
 // Typing into a section replaces its value, wherever the caret stands in it:
 // the first digit after a click in the section (or after moving into it)
