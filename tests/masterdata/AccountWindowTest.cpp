@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempProgramDir.h"
 #include "WindowDriver.h"
+#include "support/DropChecks.h"
 #include "support/GridGrabs.h"
 
 #include <QScrollBar>
@@ -153,6 +154,23 @@ TEST_F(AccountWindowTest, ClickThenSaveStoresTheRowUnchanged)
     EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("是否修改6222-02这条记录？"), QStringLiteral("数据保存成功！")}));
     EXPECT_EQ(stored(), (QList<QStringList>{kRowA, {kRowB.at(0), kRowB.at(1), kRowB.at(2), kRowB.at(3), QString(),
                                                     kRowB.at(5), QString()}}));
+}
+
+// Text dragged onto a box of the window is not taken: each box keeps the
+// row's text and raises no Change, and saving stores the row unchanged.
+TEST_F(AccountWindowTest, ABoxTakesNoDroppedTextAndSaveStoresTheRowUnchanged)
+{
+    insert(kRowA);
+    insert(kRowB);
+    open();
+    ClickGridRow(window->grid(), 1);
+    ASSERT_EQ(boxes(), kRowA);
+    for (const QString& name : kBoxes)
+        ExpectDropRefused(window->control<VbTextBox>(name), kRowB.at(2));
+    EXPECT_EQ(boxes(), kRowA);
+    ClickButton(*window, QStringLiteral("Command1"));
+    EXPECT_EQ(program.boxes.texts(), (QStringList{QStringLiteral("是否修改6222-01这条记录？"), QStringLiteral("数据保存成功！")}));
+    EXPECT_EQ(stored(), (QList<QStringList>{kRowA, kRowB}));
 }
 
 TEST_F(AccountWindowTest, EmptyAccountIsRefusedOnSaveButNotOnDelete)

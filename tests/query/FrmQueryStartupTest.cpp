@@ -3,6 +3,7 @@
 
 #include "platform/services/Beep.h"
 #include "support/DateGestures.h"
+#include "support/DropChecks.h"
 #include "support/RandomDateTyping.h"
 
 #include <QApplication>
@@ -137,6 +138,23 @@ TEST_F(QueryStartup, NoGesturesOnEitherDateGiveADateNobodyTyped)
     open();
     TypeRandomlyIntoDate(picker("DTPicker1"), 20240229, 40, DatesNearTheCalendarsEdges());
     TypeRandomlyIntoDate(picker("DTPicker2"), 20250331, 40, DatesNearTheCalendarsEdges());
+    EXPECT_TRUE(dir.boxes.shown().isEmpty());
+}
+
+// Text dragged onto either date, an amount or number box or a list is not
+// taken: each keeps what it shows and raises no Change.
+TEST_F(QueryStartup, NoDateBoxOrListTakesDroppedText)
+{
+    open();
+    ASSERT_TRUE(picker("DTPicker1")->setValue(QDate(2026, 12, 13)));
+    for (const char* name : {"DTPicker1", "DTPicker2"})
+        ExpectDropRefused(picker(name), QStringLiteral("2027-03-15"));
+    for (const char* name : {"Txt_Money1", "Txt_Money2", "Txt_Code1", "Txt_Code2"})
+        ExpectDropRefused(box(name), QStringLiteral("12345"));
+    for (const char* name : {"Cmb_Bank", "Cmb_Operator"})
+        ExpectDropRefused(combo(name), QStringLiteral("中国工商银行"));
+    EXPECT_EQ(picker("DTPicker1")->value(), QDate(2026, 12, 13));
+    EXPECT_EQ(picker("DTPicker2")->value(), QDate(2024, 3, 5));
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 

@@ -243,9 +243,9 @@ struct DateEntry {
     int beeps;
 };
 
-// Dates typed with their separators, the moves between sections, and digits
-// typed over a selection, after a refused digit or past a section's end, each
-// into 2026-12-13.
+// Dates typed with their separators, the moves between sections (also the
+// keys that have none to move to), and digits typed over a selection, after a
+// refused digit or past a section's end, each into 2026-12-13.
 inline const QList<DateEntry>& DateEntries()
 {
     static const QDate held(2026, 12, 13);
@@ -255,7 +255,8 @@ inline const QList<DateEntry>& DateEntries()
         {"2027-3-5: the month and day need no second digit", held, 0, 0, "2027-3-5", QDate(2027, 3, 5), 0},
         {"2027-1-5: the separator takes a lone month digit", held, 4, 4, "2027-1-5", QDate(2027, 1, 5), 0},
         {"2027-02-30: the day February lacks", held, 1, 1, "2027-02-30", QDate(2027, 2, 13), 1},
-        {"a separator after the day moves nowhere", held, 3, 3, "2027-03-15-4", QDate(2027, 3, 15), 1},
+        {"a separator after the full day: the next digit starts it anew", held, 3, 3, "2027-03-15-4",
+         QDate(2027, 3, 4), 0},
         {"Ctrl+Right then 03", held, 2, 2, "{Shift+Backtab}{Tab}{Ctrl+Right}03", QDate(2026, 3, 13), 0},
         {"Ctrl+Right past the day", held, 0, 0, "{Ctrl+Right}{Ctrl+Right}{Ctrl+Right}15", QDate(2026, 12, 15), 0},
         {"Ctrl+Left past the year", held, 9, 9, "{Ctrl+Left}{Ctrl+Left}{Ctrl+Left}2027", QDate(2027, 12, 13), 0},
@@ -269,6 +270,12 @@ inline const QList<DateEntry>& DateEntries()
         {"month 13, then digits", held, 6, 6, "1305", held, 3},
         {"month 13, Backspace, then 05", held, 6, 6, "13{Backspace}05", QDate(2026, 5, 13), 1},
         {"month 13, a separator, then the day", held, 6, 6, "13-05", QDate(2026, 12, 5), 1},
+        // Keys with no section to move to end the typing of their section.
+        {"the day's 2, a separator, then 6", held, 9, 9, "2-6", QDate(2026, 12, 6), 0},
+        {"the day's 2, Ctrl+Right, then 6", held, 9, 9, "2{Ctrl+Right}6", QDate(2026, 12, 6), 0},
+        {"2027-1-2-6: a separator after the day's lone 2", held, 0, 0, "2027-1-2-6", QDate(2027, 1, 6), 0},
+        {"the year's 730, Ctrl+Left, then 1999", held, 2, 2, "730{Ctrl+Left}1999", QDate(1999, 12, 13), 0},
+        {"day 32, a separator, then 5", held, 9, 9, "32-5", QDate(2026, 12, 5), 1},
     };
     return entries;
 }

@@ -35,8 +35,9 @@ QDate WithPart(const QDate& date, int index, int value)
 }
 
 // The digits typed into a section since the operator entered it: a click,
-// an arrow key, Backspace, a separator or Ctrl+Left / Ctrl+Right that moves
-// leave it to be typed anew. After a beep the digits typed on into it beep.
+// an arrow key, Backspace, a separator or Ctrl+Left / Ctrl+Right (also one
+// with no section to move to) leave it to be typed anew. After a beep the
+// digits typed on into it beep.
 struct Run {
     Section section = QDateTimeEdit::NoSection;
     QString digits;
@@ -87,11 +88,11 @@ public:
             else if (roll < 80)
                 backspace();
             else if (roll < 87)
-                step(Qt::Key_Minus, Qt::NoModifier, 1, "-");
+                step(Qt::Key_Minus, Qt::NoModifier, "-");
             else if (roll < 91)
-                step(Qt::Key_Right, Qt::ControlModifier, 1, "Ctrl+Right");
+                step(Qt::Key_Right, Qt::ControlModifier, "Ctrl+Right");
             else if (roll < 95)
-                step(Qt::Key_Left, Qt::ControlModifier, -1, "Ctrl+Left");
+                step(Qt::Key_Left, Qt::ControlModifier, "Ctrl+Left");
             else if (roll < 98)
                 key(Qt::Key_End, "Shift+End", Qt::ShiftModifier);
             else
@@ -123,12 +124,11 @@ private:
     }
 
     // A move to the next or the previous section; past the first or the last
-    // one it changes nothing, and the digits typed go on as before it.
-    void step(Qt::Key key, Qt::KeyboardModifiers modifiers, int by, const char* name)
+    // one it stays in its section. Either way the section it ends in is
+    // selected, and the next digit starts it anew.
+    void step(Qt::Key key, Qt::KeyboardModifiers modifiers, const char* name)
     {
-        const int to = IndexOf(picker_->currentSection()) + by;
-        if (to >= 0 && to < 3)
-            run_ = {};
+        run_ = {};
         act(QString::fromLatin1(name), [&] {
             if (key == Qt::Key_Minus)
                 QTest::keyClick(QApplication::focusWidget(), '-');
@@ -136,6 +136,7 @@ private:
                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         });
         EXPECT_EQ(heard_, 0) << name << " beeped";
+        EXPECT_EQ(edit_->selectedText(), picker_->sectionText(picker_->currentSection())) << name;
     }
 
     // Backspace drops what was typed into the section: the date shows again,

@@ -1,12 +1,14 @@
 #include "platform/forms/MultiLineEdit.h"
 
 #include "platform/forms/GrowthLimit.h"
+#include "platform/forms/NoDragAndDrop.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
@@ -210,6 +212,7 @@ MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
     doc->setDocumentLayout(layout_);
     setDocument(doc);
     document()->setDocumentMargin(1);
+    RefuseDragAndDrop(this);
 }
 
 void MultiLineEdit::setLineStep(qreal pixels)
@@ -334,6 +337,19 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// QPlainTextEdit takes a press on the selection as the start of a drag of
+// it. Here the press places the cursor where it is pressed, the selection
+// gone, and the editor goes on as from a press anywhere else: a drag of the
+// mouse selects. (With Shift held a press extends the selection and starts
+// no drag anyway.)
+void MultiLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)
+        && textCursor().hasSelection())
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void MultiLineEdit::inputMethodEvent(QInputMethodEvent* event)

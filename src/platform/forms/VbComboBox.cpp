@@ -1,5 +1,7 @@
 #include "platform/forms/VbComboBox.h"
 
+#include "platform/forms/NoDragAndDrop.h"
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,6 +13,7 @@ VbComboBox::VbComboBox(QWidget* parent, bool editable) : QComboBox(parent), VbCo
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
+        RefuseDragAndDrop(lineEdit());
         // QComboBox picks the item whose text equals the typed text when the
         // editor loses focus or Return is pressed, and reports it as activated;
         // typing is no pick here.

@@ -7,7 +7,7 @@
 // Adding items never selects one; there is no completer and Return inserts
 // nothing. Not editable = a drop-down list whose text is always one item.
 // The open list is as wide as its longest item needs (at least the box's
-// width).
+// width). The edit field takes no dropped text (NoDragAndDrop.h).
 #include "platform/forms/VbControl.h"
 
 #include <QComboBox>

@@ -1,5 +1,7 @@
 #include "platform/forms/VbDatePicker.h"
 
+#include "platform/forms/NoDragAndDrop.h"
+
 #include "platform/services/Beep.h"
 #include "platform/services/Clock.h"
 
@@ -114,6 +116,7 @@ VbDatePicker::VbDatePicker(QWidget* parent) : QDateEdit(parent), VbControl(this)
     setCalendarPopup(true);
     setDate(Clock::Today());
     lineEdit()->installEventFilter(this);
+    RefuseDragAndDrop(lineEdit());
     // QDateEdit reports each change of the date once, at once, whoever made it.
     connect(this, &QDateEdit::dateChanged, this, &VbDatePicker::Change);
 }
@@ -221,14 +224,18 @@ void VbDatePicker::typeDigit(QKeyEvent* event, const Trace& last)
 
 // The digits typed into the section left are taken as leaving the picker
 // takes them; the section moved to is selected for the digits that replace it.
+// Past the first or the last section the key stays where it is, but ends the
+// typing of its section as a move away and back would: the next digit starts
+// the section anew instead of joining the digits before it.
 void VbDatePicker::stepSection(int step, const Trace& last)
 {
-    const int index = currentSectionIndex() + step;
-    if (currentSection() == NoSection || index < 0 || index >= sectionCount()) {
+    const Section from = currentSection();
+    if (from == NoSection) {
         trace_ = last;
         return;
     }
-    const Section to = sectionAt(index);
+    const int index = currentSectionIndex() + step;
+    const Section to = index < 0 || index >= sectionCount() ? from : sectionAt(index);
     interpretText();
     setSelectedSection(to);
 }

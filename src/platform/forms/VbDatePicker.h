@@ -5,10 +5,13 @@
 // setting the date it already shows raises nothing. A new picker shows today
 // (the Clock service). Dates run from 1601-01-01 to 9999-12-31; a date outside
 // that range, or an invalid one, is refused by setValue and changes nothing.
-// The mouse wheel does not change the date. Tab and Shift+Tab leave the
-// picker; the separator "-" and Ctrl+Right / Ctrl+Left move between year,
-// month and day (a move past the first or last section changes nothing), and
-// so do the arrow keys.
+// The mouse wheel does not change the date, nor does text dropped on it
+// (NoDragAndDrop.h). Tab and Shift+Tab leave the picker; the separator "-"
+// and Ctrl+Right / Ctrl+Left move between year, month and day, and so do the
+// arrow keys. Where there is no section to move to ("-" or Ctrl+Right in the
+// day, Ctrl+Left in the year) the key stays in its section but ends its
+// typing, as a move away and back would: the section is selected and the
+// next digit starts it anew ("2-6" in the day gives the 6th, not the 26th).
 //
 // Typing into a section replaces its value, wherever the caret stands in it:
 // the first digit after a click in the section (or after moving into it)
@@ -17,12 +20,13 @@
 // selected for the digits after them. Digits typed over a selection start at
 // the first section it touches and go on section by section in the same way.
 // A date is typed with its separators too (2027-03-15, 2027-3-5): a separator
-// right after a section typed full has nothing left to do, and one after a
-// lone digit takes it as the section's value and moves on. Digits an input
-// method commits are typed the same way. Backspace and Delete (and the other
-// keys that would take digits out, or put them back) drop the digits typed
-// into the section that are not yet a date: the picker shows the date it
-// holds, the section selected for the digits that replace it.
+// right after a year or month typed full has nothing left to do (the next
+// section is selected already), and one after a lone digit takes it as the
+// section's value and moves on. Digits an input method commits are typed the
+// same way. Backspace and Delete (and the other keys that would take digits
+// out, or put them back) drop the digits typed into the section that are not
+// yet a date: the picker shows the date it holds, the section selected for
+// the digits that replace it.
 //
 // Typing never gives a date other than the one typed: a digit that would
 // make a date the calendar lacks (the 30th of February, a month 02 typed over
@@ -91,7 +95,8 @@ private:
     // one at the caret.
     Section typedSection() const;
     void typeDigit(QKeyEvent* event, const Trace& last);
-    // Selects the section `step` places from the current one, if there is one.
+    // Selects the section `step` places from the current one; where there is
+    // none, the current one, its typing ended.
     void stepSection(int step, const Trace& last);
     void selectAnew(Section section);
 

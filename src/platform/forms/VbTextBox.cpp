@@ -5,6 +5,7 @@
 
 #include "platform/forms/MaxLengthValidator.h"
 #include "platform/forms/MultiLineEdit.h"
+#include "platform/forms/NoDragAndDrop.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/VbClickFilter.h"
 
@@ -73,6 +74,7 @@ VbTextBox::VbTextBox(QWidget* parent, bool multiLine) : QWidget(parent), VbContr
         clicks = new VbClickFilter(multi_->viewport());
     } else {
         line_ = new QLineEdit(this);
+        RefuseDragAndDrop(line_);
         validator_ = new MaxLengthValidator(line_);
         line_->setValidator(validator_);
         setFocusProxy(line_);

@@ -2,7 +2,8 @@
 // A text box. Change is raised synchronously whenever the text changes, by
 // typing or from code, also from inside a Change handler; setting the text it
 // already has raises nothing. A multi-line box keeps CR LF in its text exactly
-// and Enter types CR LF. The maximum length only stops growth.
+// and Enter types CR LF. The maximum length only stops growth. The box takes
+// no dropped text and starts no drag of its selection (NoDragAndDrop.h).
 //
 // The box is a container around a line editor (single-line) or a text editor
 // (multi-line); keys, input-method text and mouse events sent to the box itself

@@ -12,7 +12,11 @@
 #include "bills/cheque/ChequePrintCommand.h"
 #include "bills/cheque/ChequePrintPaths.h"
 #include "data/ModulePubvar.h"
+#include "support/DropChecks.h"
 #include "support/PreviewInput.h"
+
+#include <QClipboard>
+#include <QTextDocumentFragment>
 
 namespace cheque_test {
 namespace {
@@ -95,6 +99,96 @@ TEST_F(ChequePreviewInput, TheCounterfoilAmountUnderATwoLinePayeeIsSeenAndTakesI
     EXPECT_TRUE(texts.contains(payee.mid(12)));
     EXPECT_TRUE(texts.contains(QStringLiteral("￥12345.67X")));
     EXPECT_EQ(logRow()["存根收款人"].toString(), payee.left(12) + kCrLf + payee.mid(12));
+}
+
+// The reported case: the counterfoil payee on two lines, selected whole with
+// Ctrl+A, is dragged from its first line onto its second, where the
+// counterfoil amount lies under it. A press on the selection starts no drag,
+// and text dropped there, or on the payee, the amount or a look-up list, is
+// taken by none of them: each keeps its text and raises no Change. The print
+// holds the counterfoil amount as typed.
+TEST_F(ChequePreviewInput, NoBoxTakesDroppedTextAndThePrintHoldsTheAmountAsTyped)
+{
+    const QString payee = QStringLiteral("北京华夏航天科技发展有限公司");
+    dir.db().execute("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES (?, '6222-001', '中国银行')",
+                     {payee});
+    open();
+    ChequePrintCommand::Attach(*window);
+    Pick(combo("Cmb_Payee"), payee);
+    Type(box("Txt_Money"), QStringLiteral("12345.67"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    VbTextBox* counterfoil = box("Txt_Payee");
+    VbTextBox* amount = box("LblMoney");
+    ASSERT_EQ(counterfoil->text(), payee.left(12) + kCrLf + payee.mid(12));
+    ASSERT_EQ(amount->text(), QStringLiteral("￥12345.67"));
+
+    ClickWindowAt(*window, CursorInWindow(*window, counterfoil, 2).center());
+    TypeIntoWindow(*window, Qt::Key_A, Qt::ControlModifier);
+    auto* editor = qobject_cast<QPlainTextEdit*>(counterfoil->editWidget());
+    const QString dragged = editor->textCursor().selection().toPlainText();
+    ASSERT_EQ(dragged, payee.left(12) + QLatin1Char('\n') + payee.mid(12));
+    const QPoint firstLine = CursorInWindow(*window, counterfoil, 8).center();
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, firstLine);
+    EXPECT_FALSE(editor->textCursor().hasSelection()) << "a press on the selection waits to drag it";
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, firstLine);
+    EXPECT_EQ(counterfoil->text(), payee.left(12) + kCrLf + payee.mid(12));
+
+    // The drop lands on what lies under the payee's second line: the amount.
+    const QPoint secondLine = CursorInWindow(*window, counterfoil, 14).center();
+    QWidget* under = window->childAt(secondLine);
+    ASSERT_EQ(under, amount->editWidget());
+    QSignalSpy amountChanges(amount, &VbTextBox::Change);
+    const DropOutcome outcome = DropText(under, under->mapFrom(window.get(), secondLine), dragged);
+    EXPECT_FALSE(outcome.entered);
+    EXPECT_FALSE(outcome.moved);
+    EXPECT_FALSE(outcome.dropped);
+    EXPECT_EQ(amount->text(), QStringLiteral("￥12345.67"));
+    EXPECT_EQ(amountChanges.count(), 0);
+
+    for (const char* name : {"LblMoney", "Txt_Payee", "Txt_Money", "Cmb_Payee", "Cmb_Purpose"})
+        ExpectDropRefused(window->findChild<QWidget*>(QString::fromLatin1(name)), dragged);
+    EXPECT_EQ(counterfoil->text(), payee.left(12) + kCrLf + payee.mid(12));
+
+    const QStringList texts = print();
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥12345.67"))) << texts.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("￥")) && text.contains(payee.left(2))) << text.toStdString();
+    EXPECT_EQ(logRow()["金额"], QVariant(12345.67));
+    EXPECT_EQ(logRow()["存根收款人"].toString(), payee.left(12) + kCrLf + payee.mid(12));
+}
+
+// Ctrl+V pastes as before into a box, a multi-line box and a look-up list's
+// edit field, which raise Change for the text pasted.
+TEST_F(ChequePreviewInput, CtrlVStillPastesIntoTheBoxesAndTheLists)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        const char* name;
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"Txt_Money", QStringLiteral("678.9"), QStringLiteral("678.9")},
+        {"Txt_Payee", QStringLiteral("深圳市前海贸易有限公司"), QStringLiteral("深圳市前海贸易有限公司")},
+        {"Cmb_Payee", QStringLiteral("深圳市前海贸易有限公司"), QStringLiteral("深圳市前海贸易有限公司")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr);
+        QWidget* editor = DropTarget(control);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(editor->parentWidget()))
+            editor = area;
+        QSignalSpy changes(control, SIGNAL(Change()));
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ControlText(control), c.after);
+        EXPECT_GE(changes.count(), 1);
+    }
 }
 
 // A double-click on the counterfoil payee's first line selects that line,

@@ -183,6 +183,72 @@ TEST_F(DatePickerTest, ARefusedSectionIsSelectedForAnotherTry)
     }
 }
 
+// "-" and Ctrl+Right in the day, and Ctrl+Left in the year, have no section
+// to move to: each does what a move away and back does, so that the digit
+// after it starts the section anew. The picker shows, holds, selects,
+// reports and beeps the same after either, and after the digit typed next.
+TEST_F(DatePickerTest, AKeyWithNoSectionToMoveToEndsTheTypingAsAMoveAwayAndBack)
+{
+    const struct {
+        const char* name;
+        int caret;
+        const char* typed;
+        const char* nowhere;
+        const char* awayAndBack;
+        const char* next;
+    } cases[] = {
+        {"730 in the year, Ctrl+Left", 2, "730", "{Ctrl+Left}", "{Ctrl+Right}{Ctrl+Left}", "1"},
+        {"2 in the day, -", 9, "2", "-", "{Ctrl+Left}{Ctrl+Right}", "6"},
+        {"2 in the day, Ctrl+Right", 9, "2", "{Ctrl+Right}", "{Ctrl+Left}{Ctrl+Right}", "6"},
+        {"15 in the day, -", 9, "15", "-", "{Ctrl+Left}{Ctrl+Right}", "4"},
+        {"32 refused in the day, -", 9, "32", "-", "{Ctrl+Left}{Ctrl+Right}", "5"},
+    };
+    struct Shown {
+        QDate date;
+        QString text;
+        QString selected;
+        QList<QDate> changes;
+        int beeps = 0;
+        bool operator==(const Shown& other) const
+        {
+            return date == other.date && text == other.text && selected == other.selected
+                && changes == other.changes && beeps == other.beeps;
+        }
+    };
+    const auto shownAfter = [this](const auto& c, const char* keys) {
+        QList<Shown> shown;
+        EXPECT_TRUE(picker->setValue(QDate(2026, 12, 13)));
+        seen.clear();
+        CountingBeep beeps;
+        ClickDateCaret(picker, c.caret);
+        if (::testing::Test::HasFatalFailure())
+            return shown;
+        for (const char* step : {c.typed, keys, c.next}) {
+            PressKeys(QString::fromLatin1(step));
+            shown.append({picker->value(), picker->text(), picker->findChild<QLineEdit*>()->selectedText(), seen,
+                          beeps.count()});
+        }
+        return shown;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<Shown> nowhere = shownAfter(c, c.nowhere);
+        ASSERT_FALSE(HasFatalFailure());
+        const QList<Shown> awayAndBack = shownAfter(c, c.awayAndBack);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(nowhere.size(), 3);
+        ASSERT_EQ(awayAndBack.size(), 3);
+        for (int i = 1; i < 3; ++i) {
+            SCOPED_TRACE(i == 1 ? "after the key" : "after the next digit");
+            EXPECT_TRUE(nowhere.at(i) == awayAndBack.at(i))
+                << "shown " << nowhere.at(i).text.toStdString() << " (selected \""
+                << nowhere.at(i).selected.toStdString() << "\", " << nowhere.at(i).beeps << " beeps), not "
+                << awayAndBack.at(i).text.toStdString() << " (selected \""
+                << awayAndBack.at(i).selected.toStdString() << "\", " << awayAndBack.at(i).beeps << " beeps)";
+        }
+    }
+}
+
 // Keys that would take digits out of the date, or put back digits an edit
 // took out, drop what was typed into the section: the picker shows the date
 // it holds, the section selected, and the digits typed next replace it.

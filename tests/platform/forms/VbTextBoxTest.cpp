@@ -3,7 +3,9 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -182,4 +184,35 @@ TEST_F(TextBoxTest, FocusToBox)
     box->setFocusToBox();
     EXPECT_TRUE(box->hasFocusInBox());
     EXPECT_FALSE(multi->hasFocusInBox());
+}
+
+// A press on the selection of a multi-line box, locked or not, starts no drag
+// of it (a single-line box starts none either): the selection goes, and a
+// drag of the mouse from there selects anew, as from a press anywhere else.
+// The text stays as it was.
+TEST_F(TextBoxTest, APressOnAMultiLineSelectionStartsNoDragButSelectsAnew)
+{
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "not locked");
+        multi->setText(QStringLiteral("abcdef\r\nghijkl"));
+        multi->setLocked(locked);
+        auto* editor = qobject_cast<QPlainTextEdit*>(multi->editWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QSignalSpy changes(multi, &VbTextBox::Change);
+        const auto place = [editor](int position) {
+            QTextCursor cursor(editor->document());
+            cursor.setPosition(position);
+            return editor->cursorRect(cursor).center();
+        };
+        QTest::mousePress(editor->viewport(), Qt::LeftButton, {}, place(2));
+        ASSERT_FALSE(editor->textCursor().hasSelection()) << "the press waits to drag the selection";
+        EXPECT_EQ(editor->textCursor().position(), 2);
+        QTest::mouseMove(editor->viewport(), place(5));
+        QTest::mouseRelease(editor->viewport(), Qt::LeftButton, {}, place(5));
+        EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("cde"));
+        EXPECT_EQ(multi->text(), QStringLiteral("abcdef\r\nghijkl"));
+        EXPECT_EQ(changes.count(), 0);
+    }
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(box->editWidget())->dragEnabled());
 }
