@@ -21,9 +21,10 @@
 //    taken, against the same writes with no statistics running: a cheque
 //    printed through its window's print command (a recording printer, so
 //    that the print itself costs little), the log question answered OK, and
-//    the print's row alone (WritePrintRecord: the write lock, the row and
-//    its commit that the print command puts around its page). Every row must be saved, and every refresh must take the
-//    statistics although the program writes all the time.
+//    the print's row alone (PrintRecordTransaction: the write lock, the row
+//    and its commit that the print command puts around its page). Every row
+//    must be saved, and every refresh must take the statistics although the
+//    program writes all the time.
 //   stats_bench            3,000,000 cheques
 //   stats_bench <rows>     another count (a file of its own)
 #include "BenchFigures.h"
@@ -467,11 +468,16 @@ int main(int argc, char** argv)
     });
 
     const PrintRecord row = ChequeRow();
-    const BillPrintTexts texts{QStringLiteral("澄川支票打印"), {}, {}, {}, {}, QStringLiteral("支票已打印，但打印记录没有保存：")};
-    measure("the print's row alone (WritePrintRecord)", [&] {
+    measure("the print's row alone (PrintRecordTransaction)", [&] {
         QElapsedTimer t;
         t.start();
-        const bool saved = WritePrintRecord(row, texts);
+        bool saved = true;
+        try {
+            PrintRecordTransaction transaction(row);
+            transaction.commit();
+        } catch (const DbError&) {
+            saved = false;
+        }
         const double ms = Ms(t);
         ++writes;
         unsaved += saved ? 0 : 1;

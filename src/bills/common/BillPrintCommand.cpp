@@ -259,18 +259,6 @@ PrintRecordTransaction::PrintRecordTransaction(const PrintRecord& record) : db_(
 
 void PrintRecordTransaction::commit() { transaction_->commit(); }
 
-bool WritePrintRecord(const PrintRecord& record, const BillPrintTexts& texts)
-{
-    try {
-        PrintRecordTransaction transaction(record);
-        transaction.commit();
-    } catch (const DbError& error) {
-        Tell(texts, texts.recordNotSaved + error.description());
-        return false;
-    }
-    return true;
-}
-
 double LoggedAmount(const QString& amountText)
 {
     if (TrimBlanks(amountText).isEmpty())

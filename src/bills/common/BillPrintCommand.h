@@ -130,11 +130,6 @@ private:
     std::optional<DbTransaction> transaction_;
 };
 
-// Adds a printed-record row as a print that logs does: the write lock, the
-// row and the commit. A database failure is told in a box (recordNotSaved +
-// reason, boxTitle); false then.
-bool WritePrintRecord(const PrintRecord& record, const BillPrintTexts& texts);
-
 // The amount as a printed-record table takes it: 0 for an empty box, else the
 // number the box spells.
 double LoggedAmount(const QString& amountText);
