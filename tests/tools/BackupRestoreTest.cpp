@@ -6,6 +6,7 @@
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "support/AnalyzeWatch.h"
+#include "support/FilesMade.h"
 #include "support/HeldFileAccess.h"
 #include "support/KilledWriter.h"
 #include "support/Monkey.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,44 +36,6 @@
 namespace {
 
 const QString kKey = QString::fromLatin1(TempProgramDir::kDefaultKey);
-
-// The names of the files made in a folder from now on. The kernel notes each
-// one as it is made, so once a call has returned every file it made is known.
-class FilesMade {
-public:
-    explicit FilesMade(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        if (fd_ < 0 || ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
-            ADD_FAILURE() << "cannot watch " << folder.toStdString();
-    }
-    ~FilesMade()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FilesMade(const FilesMade&) = delete;
-    FilesMade& operator=(const FilesMade&) = delete;
-
-    QStringList names()
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n <= 0)
-                return names_;
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0)
-                    names_ << QFile::decodeName(event->name);
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-    }
-
-private:
-    int fd_;
-    QStringList names_;
-};
 
 QByteArray fileBytes(const QString& path)
 {
