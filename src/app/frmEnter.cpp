@@ -69,9 +69,9 @@ frmEnter::frmEnter(QWidget* parent)
 void frmEnter::StartOpeningDatabase()
 {
     const QString path = Settings::DatabasePath();
-    // Copies an interrupted restore left beside the database go first.
-    DatabaseFiles::RemoveLeftovers(path);
     const QString key = Settings::DatabaseKey();
+    // Copies an interrupted restore left beside the database go first.
+    DatabaseFiles::RemoveLeftovers(path, key);
     ModulePubvar::DbConnection.openInBackground([path, key] { return OpenDatabaseConnection(path, key); });
 }
 

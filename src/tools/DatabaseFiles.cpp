@@ -7,7 +7,6 @@
 #include "masterdata/UserPasswords.h"
 #include "tools/FolderSync.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -18,7 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <memory>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -175,16 +173,12 @@ bool setReplacingMode(int fd, const QString& replaced, QString* error)
     return true;
 }
 
-// The characters QTemporaryFile puts in place of the X's of a pattern (and
-// a backup in place of its own): ASCII letters.
-bool isPatternLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The file a backup writes its copy into, beside the target and named after
 // TemporaryPattern(target, kBackupCopy). It is made exclusively, its
 // owner's alone, and from the moment it is made until it has the target's
 // name or is removed this process holds a lock on its first byte: by that
-// lock another backup into the folder (another copy of the program) tells
-// it from a copy a killed backup left there (RemoveBackupLeftovers). The
+// lock another backup into the same target (another copy of the program)
+// tells it from a copy a killed backup left there (RemoveBackupLeftovers). The
 // engine writes the copy through a connection of its own (`engine`), which
 // is closed before the descriptor here: closing a descriptor of a file
 // drops every lock this process holds on it, the engine's included.
@@ -392,7 +386,7 @@ CopyOutcome CopyReplacing(DbConnection& source, const QString& key, const QStrin
     }
     // A link is followed: the file it names is the one replaced.
     const QString replaced = existing.exists() ? existing.canonicalFilePath() : target;
-    RemoveBackupLeftovers(QFileInfo(replaced).absolutePath(), source.path());
+    RemoveBackupLeftovers(replaced, source.path(), key);
     BackupCopy copy(replaced);
     if (!copy.create(error))
         return CopyOutcome::Failed; // nothing made, or removed with `copy`
@@ -476,92 +470,6 @@ bool RemoveWriteAheadLog(const QString& path)
 QString TemporaryPattern(const QString& file, const char* purpose)
 {
     return file + QLatin1Char('.') + QLatin1String(purpose) + QStringLiteral("-XXXXXX");
-}
-
-void RemoveBackupLeftovers(const QString& folder, const QString& database)
-{
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::System | QDir::Hidden);
-    const QString infix = QLatin1Char('.') + QLatin1String(kBackupCopy) + QLatin1Char('-');
-    const QStringList companions = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
-    // The copy's name and what follows it: nothing, or a companion of the engine's.
-    const auto copyOf = [&](const QString& name) -> std::pair<QString, QString> {
-        const qsizetype at = name.lastIndexOf(infix);
-        if (at <= 0)
-            return {};
-        const qsizetype letters = at + infix.size();
-        if (name.size() < letters + 6)
-            return {};
-        for (qsizetype i = letters; i < letters + 6; ++i) {
-            if (name.at(i).unicode() > 127 || !isPatternLetter(char(name.at(i).unicode())))
-                return {};
-        }
-        const QString rest = name.mid(letters + 6);
-        if (!rest.isEmpty() && !companions.contains(rest))
-            return {};
-        return {name.left(letters + 6), rest};
-    };
-    QStringList copies;
-    QStringList companionFiles;
-    for (const QString& name : entries) {
-        const auto [copy, rest] = copyOf(name);
-        if (copy.isEmpty())
-            continue;
-        (rest.isEmpty() ? copies : companionFiles) << name;
-    }
-    // A copy goes when it is a regular file of its own (not another name of
-    // the database or its journals: opening one of those here and closing
-    // it would drop the engine's locks on it) that no other process holds a
-    // lock on; the lock is looked for without taking one. Its companions go
-    // with it, and so do those of a copy that is gone.
-    QStringList removed;
-    for (const QString& name : copies) {
-        const QString file = dir.filePath(name);
-        const QByteArray path = QFile::encodeName(file);
-        struct stat st {};
-        bool unheld = false;
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && !NamesTheDatabase(file, database)) {
-            const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            unheld = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_GETLK, &lock) == 0
-                && lock.l_type == F_UNLCK;
-            if (fd >= 0)
-                ::close(fd);
-        }
-        if (unheld && ::unlink(path.constData()) == 0)
-            removed << name;
-    }
-    for (const QString& name : companionFiles) {
-        const QByteArray copy = QFile::encodeName(dir.filePath(copyOf(name).first));
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
-        struct stat st {};
-        const bool copyGone =
-            removed.contains(copyOf(name).first) || (::lstat(copy.constData(), &st) != 0 && errno == ENOENT);
-        if (copyGone && ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.constData());
-    }
-}
-
-void RemoveLeftovers(const QString& databasePath)
-{
-    const QFileInfo database(databasePath);
-    const QDir folder = database.absoluteDir();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::System | QDir::Hidden);
-    // A copy the engine had open (the incoming one while it was checked)
-    // may have its journal, log and shared memory beside it.
-    const QStringList companions = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
-    for (const char* purpose : {kIncomingCopy, kPreviousCopy}) {
-        // QTemporaryFile puts exactly six characters in place of the X's.
-        const QString pattern = TemporaryPattern(database.fileName(), purpose);
-        const QString prefix = pattern.chopped(6);
-        for (const QString& name : entries) {
-            if (name.startsWith(prefix) && name.size() >= pattern.size()
-                && companions.contains(name.mid(pattern.size())))
-                QFile::remove(folder.filePath(name));
-        }
-    }
 }
 
 bool SetReplacingMode(QFileDevice& file, const QString& replaced, QString* error)

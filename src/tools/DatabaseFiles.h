@@ -51,8 +51,8 @@ enum class CopyOutcome {
 // `target` is as it was, but for a replacement whose folder could not be
 // synced (ReplacedNotSynced): the file replaced is gone, and the copy is
 // the target but may not outlast a power loss. A read-only existing target
-// is refused. Copies a killed backup left in the target's folder go first
-// (RemoveBackupLeftovers).
+// is refused. The copies a killed backup into the same target left beside
+// it go first (RemoveBackupLeftovers for the file replaced).
 CopyOutcome CopyReplacing(DbConnection& source, const QString& key, const QString& target, QString* error = nullptr);
 // The same for the database file `source`, opened with `key` for the copy
 // (a file that is no regular database file is refused before anything is
@@ -86,22 +86,31 @@ inline constexpr const char* kBackupCopy = "backup";
 // for one purpose (kIncomingCopy, ...): "<file>.<purpose>-XXXXXX".
 QString TemporaryPattern(const QString& file, const char* purpose);
 
-// Removes the temporary copies (kIncomingCopy, kPreviousCopy) that an
-// interrupted restore left beside the database, with the journal, log and
-// shared memory the engine kept beside a copy it had open; the database and
-// its own journals stay.
-void RemoveLeftovers(const QString& databasePath);
+// What proves a file to be a copy that a killed backup or restore left,
+// and what alone the clean-ups below remove: a file of the copy's name (six
+// ASCII letters in place of the pattern's X's, as QTemporaryFile and the
+// backup put there) that is a regular file (not a link) of this process's
+// user, with no permission for its group or others (as the program makes
+// its copies), not the database or a file beside it, that no other process
+// holds a lock on (a copy another copy of the program is writing or
+// checking now), and that is empty (made, then the program killed) or a
+// database that `key` opens. The file is looked at without writing it or
+// making anything beside it, and no name of the database is opened. The
+// engine's journal, log and log index beside a copy that goes ("-journal",
+// "-wal", "-shm" after its name, regular files) go with it; those beside a
+// copy that stays, or beside no copy at all, stay, and so does every other
+// file of the folder.
 
-// Removes from `folder` the copies that backups killed before their copy
-// took its target's name left there: files named "<name>.backup-" and six
-// letters (TemporaryPattern for kBackupCopy, with the letters
-// QTemporaryFile puts there), and beside them the engine's journal, log and
-// log index of such a copy ("-journal", "-wal", "-shm" after its name). A
-// copy another process holds a lock on (another running backup writing it)
-// stays, with the files beside it, and so does a name that reaches the
-// database `database` or its journals, and anything that is not a regular
-// file. Nothing else is touched.
-void RemoveBackupLeftovers(const QString& folder, const QString& database);
+// Removes the temporary copies (kIncomingCopy, kPreviousCopy) that an
+// interrupted restore left beside the database `databasePath`, proved as
+// above; the database and its own journals stay.
+void RemoveLeftovers(const QString& databasePath, const QString& key);
+
+// Removes the copies that backups into `target` killed before their copy
+// took its name left beside it (named after TemporaryPattern(target,
+// kBackupCopy)), proved as above. Copies of other targets' names stay, and
+// so does a name that reaches the database `database` or its journals.
+void RemoveBackupLeftovers(const QString& target, const QString& database, const QString& key);
 
 // Gives the open `file` the mode it keeps once it replaces `replaced`: read
 // and write for its owner (0600), never more than `replaced` allows its owner.

@@ -24,13 +24,17 @@ TEST(ProgramStart, FindsItsOwnFolderBeforeItsWindowsStart)
     ASSERT_TRUE(QFile::copy(QStringLiteral(BP_BINARY_DIR "/billprint"), program));
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lib")));
     MakeTestDatabase(folder.filePath(QStringLiteral("lib/ri2006.mdb")));
-    // A copy an interrupted restore left: the start removes it, before the
-    // database opens.
-    const QString leftover = folder.filePath(QStringLiteral("lib/ri2006.mdb.restore-a1B2c3"));
+    // A copy an interrupted restore left (the database's bytes, its owner's
+    // alone): the start removes it, before the database opens.
+    const QString leftover = folder.filePath(QStringLiteral("lib/ri2006.mdb.restore-aBcDeF"));
     {
+        QFile database(folder.filePath(QStringLiteral("lib/ri2006.mdb")));
+        ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+        const QByteArray bytes = database.readAll();
         QFile f(leftover);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("half a copy");
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     }
 
     QProcess p;

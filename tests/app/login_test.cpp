@@ -40,22 +40,42 @@ TEST_F(LoginTest, PrefilledAdministratorLogsIn)
     EXPECT_TRUE(dir.boxes.shown().isEmpty());
 }
 
-// Copies an interrupted restore left beside the database are gone once the
-// program has started; the database opens as usual.
+// Copies an interrupted restore left beside the database (a copy of the
+// database, or an empty file when killed right after making it, its
+// owner's alone) are gone once the program has started, with the engine's
+// files beside them; a file of the user's under a copy's name stays. The
+// database opens as usual.
 TEST_F(LoginTest, StartRemovesTheCopiesAnInterruptedRestoreLeft)
 {
     const QString lib = QFileInfo(dir.databasePath()).path();
-    for (const char* name : {"ri2006.mdb.restore-a1B2c3", "ri2006.mdb.previous-Zz9Yy8"}) {
-        QFile f(lib + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("half a copy");
-    }
     ModulePubvar::DbConnection.reset();
+    QByteArray database;
+    {
+        QFile f(dir.databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        database = f.readAll();
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"ri2006.mdb.restore-aBcDeF", database},
+        {"ri2006.mdb.restore-aBcDeF-wal", "x"},
+        {"ri2006.mdb.previous-ZzYyXx", {}},
+        {"ri2006.mdb.restore-UsErTx", "the user's text"},
+    };
+    for (const auto& file : files) {
+        QFile f(lib + QLatin1Char('/') + QLatin1String(file.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(file.bytes), file.bytes.size());
+        ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
     frmEnter w;
     ASSERT_TRUE(ModulePubvar::DbConnection && ModulePubvar::DbConnection->isOpen());
     // The database stays, with its write-ahead log and the log's index now that it is open.
     EXPECT_EQ(QDir(lib).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("ri2006.mdb"), QStringLiteral("ri2006.mdb-shm"), QStringLiteral("ri2006.mdb-wal")}));
+              (QStringList{QStringLiteral("ri2006.mdb"), QStringLiteral("ri2006.mdb-shm"), QStringLiteral("ri2006.mdb-wal"),
+                           QStringLiteral("ri2006.mdb.restore-UsErTx")}));
     EXPECT_TRUE(dir.boxes.shown().isEmpty()) << dir.boxes.texts().join('|').toStdString();
 }
 

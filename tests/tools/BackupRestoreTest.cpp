@@ -7,9 +7,12 @@
 #include "data/Schema.h"
 #include "support/AnalyzeWatch.h"
 #include "support/FilesMade.h"
+#include "support/FolderChanges.h"
 #include "support/HeldFileAccess.h"
+#include "support/KilledAtRename.h"
 #include "support/KilledWriter.h"
 #include "support/Monkey.h"
+#include "support/ProcessLocks.h"
 #include "support/SqlcipherTool.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupRestore.h"
@@ -51,6 +54,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
+
+void writeWithMode(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    writeBytes(path, bytes);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// A file of its owner's alone, as the program makes its copies.
+void writeOwnerOnly(const QString& path, const QByteArray& bytes) { writeWithMode(path, bytes, 0600); }
 
 // The purposes as the program's connection sees them now.
 QStringList purposes()
@@ -100,6 +112,31 @@ protected:
     void TearDown() override { DatabaseFileDialog::SetFileName(QString()); }
 
     QString outside(const QString& name) const { return elsewhere.filePath(name); }
+
+    // A backup into `target` by another copy of the program, killed as its
+    // copy would take its name: the name of the copy it left beside the
+    // file it would have replaced, as the kill left it (empty: none). That
+    // program backs up a backup of the database in use: a child process
+    // must not use the engine's state of this process's connections.
+    QString killedBackupInto(const QString& target)
+    {
+        QTemporaryDir scratch;
+        const QString source = scratch.filePath(QStringLiteral("source.mdb"));
+        program.boxes.clear();
+        dialogs.setNextAnswer(source);
+        BackupDatabase(nullptr);
+        EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+        program.boxes.clear();
+        ModulePubvar::Statistics.wait(); // no other thread is in the engine as the child starts
+        const QDir folder = QFileInfo(QFileInfo::exists(target) ? QFileInfo(target).canonicalFilePath() : target).absoluteDir();
+        const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+        if (!RunKilledAtFirstRename([&] { DatabaseFiles::CopyReplacing(source, kKey, target); }))
+            return {};
+        QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : before)
+            left.removeAll(name);
+        return left.size() == 1 ? left.constFirst() : QString();
+    }
 
     QString libFolder() const { return program.path() + QStringLiteral("/lib"); }
 
@@ -901,50 +938,128 @@ TEST_F(BackupRestoreTest, ABackupWhileAnotherProgramHasTheDatabaseToItselfSaysSo
 }
 
 // A backup killed before its copy had the target's name leaves the copy
-// under its temporary name, with the engine's journal or log beside it when
-// the engine was writing it. The next backup into that folder removes them,
-// whichever backup they were of. A copy another running backup (another
-// copy of the program) is writing holds a lock of that program and stays,
-// and so does every name the program does not give its copies.
-TEST_F(BackupRestoreTest, TheNextBackupIntoAFolderRemovesTheCopiesAKilledBackupLeftThere)
+// under its temporary name beside the target: the database's bytes, its
+// owner's alone. The next backup into that target removes such a copy, and
+// an empty one (a backup killed right after making it), with the engine's
+// journal, log and log index beside it. Whatever else lies there stays as
+// it is, also under a name such a copy could have: the user's own files and
+// the files beside them, a file of other content, a copy others may read, a
+// link to a copy, another target's copy, a copy another running backup (of
+// another copy of the program) holds a lock on, and other names of the
+// database in use and the files beside it, whose locks the program keeps.
+// Looking at them makes nothing beside them.
+TEST_F(BackupRestoreTest, ABackupRemovesOnlyWhatIsProvedACopyAKilledBackupIntoTheTargetLeft)
 {
-    const QStringList leftovers = {
-        QStringLiteral("copy.mdb.backup-AbCdEf"),          QStringLiteral("copy.mdb.backup-AbCdEf-journal"),
-        QStringLiteral("copy.mdb.backup-AbCdEf-wal"),      QStringLiteral("copy.mdb.backup-AbCdEf-shm"),
-        QStringLiteral("monday.mdb.backup-QwErTy"),        QStringLiteral("备份 1.mdb.backup-xyzXYZ"),
-        QStringLiteral("copy.mdb.backup-ZyXwVu-journal"), // its copy is gone
-        QStringLiteral("copy.mdb.backup-AbCdEf.backup-QwErTy"), // of a backup to a leftover's name
-    };
-    const QStringList kept = {
-        QStringLiteral("copy.mdb.backup-AbCdE"),     QStringLiteral("copy.mdb.backup-AbCdEfG"),
-        QStringLiteral("copy.mdb.backup-AbC1Ef"),    QStringLiteral("copy.mdb.backup-AbCdEf-old"),
-        QStringLiteral("copy.mdb.backup-AbCdEf.mdb"), QStringLiteral("copy.mdb.backup-"),
-        QStringLiteral("copy.mdb.backups-AbCdEf"),   QStringLiteral("copy.mdb.restore-AbCdEf"),
-        QStringLiteral(".backup-AbCdEf"),            QStringLiteral("notes.txt"),
-        QStringLiteral("folder.backup-FoLdEr-journal"), // beside a folder of a copy's name
-    };
-    for (const QString& name : leftovers + kept)
-        writeBytes(outside(name), "x");
-    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("folder.backup-FoLdEr")));
-    ASSERT_TRUE(QFile::link(outside(QStringLiteral("notes.txt")), outside(QStringLiteral("link.mdb.backup-LiNkEd"))));
-    // Another program writing its copy: it holds a lock on the file.
-    const QString running = outside(QStringLiteral("running.mdb.backup-RuNnIn"));
-    SqlcipherWriteLock writing(running, kKey);
-    ASSERT_TRUE(writing.held()) << writing.errors().toStdString();
-    writeBytes(running + QStringLiteral("-journal"), "x");
+    const QString target = outside(QStringLiteral("copy.mdb"));
+    const QString killed = killedBackupInto(target);
+    ASSERT_FALSE(killed.isEmpty());
+    const QByteArray copy = fileBytes(outside(killed));
+    ASSERT_FALSE(copy.isEmpty());
+    const QStringList engineFiles = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    QStringList removed = {killed, QStringLiteral("copy.mdb.backup-EmPtYy")};
+    for (const QString& suffix : engineFiles) {
+        writeBytes(outside(killed + suffix), "x");
+        removed << killed + suffix;
+    }
+    writeOwnerOnly(outside(QStringLiteral("copy.mdb.backup-EmPtYy")), {});
 
-    dialogs.setNextAnswer(outside(QStringLiteral("copy.mdb")));
+    // The user's own files, with files of the engine's names beside them.
+    writeWithMode(outside(QStringLiteral("minutes.txt.backup-Friday")), "会议纪要", 0644);
+    writeWithMode(outside(QStringLiteral("Summer.backup-Sunday")), "summer notes", 0644);
+    writeOwnerOnly(outside(QStringLiteral("copy.mdb.backup-Monday")), "my own notes");
+    for (const char* name : {"minutes.txt.backup-Friday", "Summer.backup-Sunday", "copy.mdb.backup-Monday"}) {
+        for (const QString& suffix : engineFiles)
+            writeBytes(outside(QString::fromUtf8(name) + suffix), "the user's");
+    }
+    // Names of the target's copies, and no such copy.
+    writeOwnerOnly(outside(QStringLiteral("copy.mdb.backup-AbCdEf")), "text of a copy's name");
+    writeWithMode(outside(QStringLiteral("copy.mdb.backup-WiDeMo")), copy, 0644);
+    writeOwnerOnly(outside(QStringLiteral("monday.mdb.backup-QwErTy")), copy);
+    ASSERT_TRUE(QFile::link(outside(QStringLiteral("monday.mdb.backup-QwErTy")), outside(QStringLiteral("copy.mdb.backup-LiNkEd"))));
+    const QString held = outside(QStringLiteral("copy.mdb.backup-HeLdCp"));
+    writeOwnerOnly(held, copy);
+    SqlcipherWriteLock writing(held, kKey);
+    ASSERT_TRUE(writing.held()) << writing.errors().toStdString();
+    const struct {
+        const char* suffix;
+        const char* name;
+    } databasesNames[] = {{"", "copy.mdb.backup-DaTaBa"}, {"-wal", "copy.mdb.backup-WaLlog"}, {"-shm", "copy.mdb.backup-ShMidx"}};
+    for (const auto& own : databasesNames) {
+        const QByteArray file = QFile::encodeName(program.databasePath() + QLatin1String(own.suffix));
+        ASSERT_EQ(::link(file.constData(), QFile::encodeName(outside(QLatin1String(own.name))).constData()), 0) << own.name;
+    }
+
+    const FolderEntries before = ListFolder(elsewhere.path());
+    FilesMade made(elsewhere.path());
+    dialogs.setNextAnswer(target);
     BackupDatabase(nullptr);
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
 
-    QStringList expected = kept;
-    expected << QStringLiteral("copy.mdb") << QStringLiteral("folder.backup-FoLdEr")
-             << QStringLiteral("link.mdb.backup-LiNkEd")
-             << QFileInfo(running).fileName() << QFileInfo(running).fileName() + QStringLiteral("-journal");
+    QStringList expected = {QStringLiteral("+copy.mdb")};
+    for (const QString& name : removed)
+        expected << QLatin1Char('-') + name;
     expected.sort();
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              expected);
-    EXPECT_EQ(purposesIn(outside(QStringLiteral("copy.mdb"))), purposes());
+    EXPECT_EQ(FolderChanges(before, ListFolder(elsewhere.path())), expected);
+    // Made: the backup's own copy, and its new name.
+    const QStringList names = made.names();
+    ASSERT_EQ(names.size(), 2) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.at(0).startsWith(QStringLiteral("copy.mdb.backup-"))) << names.at(0).toStdString();
+    EXPECT_EQ(names.at(1), QStringLiteral("copy.mdb"));
+    EXPECT_EQ(purposesIn(target), purposes());
+    ModulePubvar::Statistics.wait();
+    EXPECT_TRUE(HoldsLockOn(program.databasePath())) << "on the database file";
+    EXPECT_TRUE(HoldsLockOn(program.databasePath() + QStringLiteral("-shm"))) << "on the log's index";
+}
+
+// Only the copies named after the file the backup replaces go: the target,
+// or the file a link chosen as the target reaches ("<its name>.backup-" and
+// the six letters of the pattern). A copy of any other name stays: near
+// misses, copies of other targets (a killed backup into another file, or
+// through the link), the engine's files beside a copy that is not there,
+// and a folder of a copy's name with a file beside it.
+TEST_F(BackupRestoreTest, ABackupRemovesTheCopiesOfTheFileItReplacesOnly)
+{
+    const QString replaced = outside(QStringLiteral("copy.mdb"));
+    dialogs.setNextAnswer(replaced);
+    BackupDatabase(nullptr);
+    const QString chosen = outside(QStringLiteral("linked.mdb"));
+    ASSERT_TRUE(QFile::link(replaced, chosen));
+    const QString killed = killedBackupInto(chosen);
+    ASSERT_TRUE(killed.startsWith(QStringLiteral("copy.mdb.backup-"))) << killed.toStdString();
+    const QByteArray copy = fileBytes(outside(killed));
+    QStringList removed = {killed};
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        writeBytes(outside(killed + QLatin1String(suffix)), "x");
+        removed << killed + QLatin1String(suffix);
+    }
+    const QStringList kept = {
+        QStringLiteral("linked.mdb.backup-AbCdEf"),   QStringLiteral("monday.mdb.backup-QwErTy"),
+        QStringLiteral("备份 1.mdb.backup-xyzXYZ"),   QStringLiteral("copy.mdb.backup-AbCdEf.backup-QwErTy"),
+        QStringLiteral("Copy.mdb.backup-AbCdEf"),     QStringLiteral("copy.mdb.backup-AbCdE"),
+        QStringLiteral("copy.mdb.backup-AbCdEfG"),    QStringLiteral("copy.mdb.backup-AbC1Ef"),
+        QStringLiteral("copy.mdb.backup-AbCdÉf"),     QStringLiteral("copy.mdb.backup-AbCdEf-old"),
+        QStringLiteral("copy.mdb.backup-AbCdEf.mdb"), QStringLiteral("copy.mdb.backup-"),
+        QStringLiteral("copy.mdb.backups-AbCdEf"),    QStringLiteral("copy.mdb.restore-AbCdEf"),
+        QStringLiteral(".backup-AbCdEf"),
+    };
+    for (const QString& name : kept)
+        writeOwnerOnly(outside(name), copy);
+    writeBytes(outside(QStringLiteral("copy.mdb.backup-ZyXwVu-journal")), "x"); // its copy is not there
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("copy.mdb.backup-FoLdEr")));
+    writeBytes(outside(QStringLiteral("copy.mdb.backup-FoLdEr-journal")), "x");
+    addPurpose(QStringLiteral("这次备份才有"));
+
+    const FolderEntries before = ListFolder(elsewhere.path());
+    dialogs.setNextAnswer(chosen);
+    BackupDatabase(nullptr);
+    EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+
+    QStringList expected = {QStringLiteral("~copy.mdb")};
+    for (const QString& name : removed)
+        expected << QLatin1Char('-') + name;
+    expected.sort();
+    EXPECT_EQ(FolderChanges(before, ListFolder(elsewhere.path())), expected);
+    EXPECT_EQ(purposesIn(replaced), purposes());
 }
 
 // A write-ahead log left beside a database that no longer opens (a kill

@@ -1,10 +1,15 @@
 // The file steps of backup and restore, and the remembered dialog name.
 #include "data/DbConnection.h"
+#include "support/FilesMade.h"
+#include "support/FolderChanges.h"
+#include "support/KilledAtRename.h"
 #include "support/KilledWriter.h"
+#include "support/SqlcipherTool.h"
 #include "support/TempProgramDir.h"
 #include "tools/DatabaseFileDialog.h"
 #include "tools/DatabaseFiles.h"
 #include "tools/FileDialogService.h"
+#include "tools/TemporaryCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,47 +131,136 @@ TEST(DatabaseFiles, CopyReplacingReadsOnlyARegularFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
 }
 
-// Only the names a restore gives its temporary copies go; the database, the
-// engine's journal and look-alike names stay.
-TEST(DatabaseFiles, RemoveLeftoversTakesOnlyTheRestoresTemporaryCopies)
+void writeWithMode(const QString& path, const QByteArray& bytes, mode_t mode)
 {
-    QTemporaryDir dir;
-    const QStringList leftovers = {QStringLiteral("ri2006.mdb.restore-Ab3dEf"), QStringLiteral("ri2006.mdb.previous-x1y2z3"),
-                                   QStringLiteral("ri2006.mdb.restore-Ab3dEf-wal"), QStringLiteral("ri2006.mdb.restore-Ab3dEf-shm"),
-                                   QStringLiteral("ri2006.mdb.restore-Zz9Yy8-journal")};
-    const QStringList kept = {QStringLiteral("ri2006.mdb"), QStringLiteral("ri2006.mdb-journal"),
-                              QStringLiteral("ri2006.mdb-wal"), QStringLiteral("ri2006.mdb-shm"),
-                              QStringLiteral("settings.ini"), QStringLiteral("ri2006.mdb.restore-toolong"),
-                              QStringLiteral("ri2006.mdb.restore-toolong-wal"), QStringLiteral("ri2006.mdb.restore-Ab3dEf-old"),
-                              QStringLiteral("other.mdb.restore-Ab3dEf"), QStringLiteral("other.mdb.restore-Ab3dEf-wal"),
-                              QStringLiteral("ri2006.mdb.restore")};
-    for (const QString& name : leftovers + kept)
-        writeBytes(dir.filePath(name), "x");
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ri2006.mdb.restore-folder")));
-
-    DatabaseFiles::RemoveLeftovers(dir.filePath(QStringLiteral("ri2006.mdb")));
-
-    QStringList expected = kept;
-    expected << QStringLiteral("ri2006.mdb.restore-folder");
-    expected.sort();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              expected);
+    writeBytes(path, bytes);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
-// The names RestoreDatabase gives its copies are the ones cleared at start.
-TEST(DatabaseFiles, ATemporaryCopyOfARestoreIsALeftoverForTheNextStart)
+// What a file of a restore's copy's name beside the database holds. A copy
+// cut short holds fewer pages than its first page counts: the engine takes
+// it for damaged, and nothing proves it is the program's.
+enum class Held { Copy, CopyCutShort, Nothing, Text, OtherKeysDatabase };
+
+struct LibFile {
+    const char* name;
+    Held held;
+    mode_t mode;
+    bool removed;
+};
+
+// A restore killed before its rename leaves its copies beside the database:
+// the bytes of a database of the key, or nothing when killed right after
+// making one, its owner's alone. At the next start they go, with the
+// engine's files beside them. Every other file of the lib folder stays as
+// it is, also under a copy's name: the user's text and the files beside
+// it, a copy others may read, a database of another key, a link to a copy,
+// a copy of another user, one another program holds a lock on, near-miss
+// names, a folder, and the engine's files beside a copy that is not there.
+// Looking at them makes nothing beside them.
+TEST(DatabaseFiles, RemoveLeftoversRemovesOnlyWhatIsProvedARestoresCopy)
 {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("ri2006.mdb"));
-    writeBytes(database, "db");
-    for (const char* purpose : {DatabaseFiles::kIncomingCopy, DatabaseFiles::kPreviousCopy}) {
-        QTemporaryFile copy(DatabaseFiles::TemporaryPattern(database, purpose));
-        ASSERT_TRUE(copy.open());
-        ASSERT_FALSE(copy.fileName().isEmpty()); // the restore names its copies
-        copy.setAutoRemove(false);               // as after a kill
+    MakeTestDatabase(database);
+    const QByteArray copy = fileBytes(database);
+    const QString otherKey = dir.filePath(QStringLiteral("other-key.mdb"));
+    DbConnection::create(otherKey, QStringLiteral("another key"))->execute(QStringLiteral("create table notes (text TEXT)"));
+    const QByteArray otherKeysDatabase = fileBytes(otherKey);
+    ASSERT_TRUE(QFile::remove(otherKey));
+
+    const LibFile files[] = {
+        {"ri2006.mdb.restore-AbCdEf", Held::Copy, 0600, true},
+        {"ri2006.mdb.previous-QwErTy", Held::Copy, 0400, true}, // narrowed to a read-only database's owner bits
+        {"ri2006.mdb.restore-EmPtYy", Held::Nothing, 0600, true},
+        {"ri2006.mdb.previous-EmPtYy", Held::Nothing, 0600, true},
+        {"ri2006.mdb.restore-UsErTx", Held::Text, 0600, false},
+        {"ri2006.mdb.previous-CuTsHt", Held::CopyCutShort, 0600, false},
+        {"ri2006.mdb.restore-WiDeMo", Held::Copy, 0644, false},
+        {"ri2006.mdb.previous-GrOuPs", Held::Copy, 0660, false},
+        {"ri2006.mdb.restore-EmPtYs", Held::Nothing, 0604, false},
+        {"ri2006.mdb.previous-OtHeRk", Held::OtherKeysDatabase, 0600, false},
+        {"ri2006.mdb.previous-x1y2z3", Held::Copy, 0600, false},
+        {"ri2006.mdb.restore-toolong", Held::Copy, 0600, false},
+        {"ri2006.mdb.restore-AbCdEf-old", Held::Copy, 0600, false},
+        {"ri2006.mdb.restore", Held::Copy, 0600, false},
+        {"ri2006.mdb.backup-AbCdEf", Held::Copy, 0600, false},
+        {"other.mdb.restore-AbCdEf", Held::Copy, 0600, false},
+        {"settings.ini", Held::Text, 0644, false},
+        {"ri2006.mdb-journal", Held::Text, 0600, false},
+    };
+    QStringList removed;
+    for (const LibFile& file : files) {
+        const QString name = QString::fromUtf8(file.name);
+        const QByteArray bytes = file.held == Held::Copy ? copy
+            : file.held == Held::CopyCutShort            ? copy.left(copy.size() / 2)
+            : file.held == Held::OtherKeysDatabase       ? otherKeysDatabase
+            : file.held == Held::Text                    ? QByteArray("the user's text")
+                                                         : QByteArray();
+        writeWithMode(dir.filePath(name), bytes, file.mode);
+        if (file.removed)
+            removed << name;
     }
+    // The engine's files beside a copy that goes go with it; beside one that
+    // stays, or beside none, they stay.
+    const struct {
+        const char* copy;
+        bool removed;
+    } besides[] = {{"ri2006.mdb.restore-AbCdEf", true}, {"ri2006.mdb.previous-EmPtYy", true},
+                   {"ri2006.mdb.restore-UsErTx", false}, {"ri2006.mdb.restore-ZyXwVu", false}};
+    for (const auto& beside : besides) {
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            const QString name = QString::fromUtf8(beside.copy) + QLatin1String(suffix);
+            writeBytes(dir.filePath(name), "x");
+            if (beside.removed)
+                removed << name;
+        }
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("other.mdb.restore-AbCdEf")),
+                            dir.filePath(QStringLiteral("ri2006.mdb.restore-LiNkEd"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ri2006.mdb.restore-FoLdEr")));
+    const QString held = dir.filePath(QStringLiteral("ri2006.mdb.previous-HeLdCp"));
+    writeWithMode(held, copy, 0600);
+    SqlcipherWriteLock checking(held, kKey);
+    ASSERT_TRUE(checking.held()) << checking.errors().toStdString();
+    // Another user's copy (only the administrator can give a file away).
+    const QString othersCopy = dir.filePath(QStringLiteral("ri2006.mdb.restore-OtHeRu"));
+    writeWithMode(othersCopy, copy, 0600);
+    if (::chown(QFile::encodeName(othersCopy).constData(), 65534, 65534) != 0)
+        ASSERT_TRUE(QFile::remove(othersCopy));
+
+    const FolderEntries before = ListFolder(dir.path());
+    FilesMade made(dir.path());
+    DatabaseFiles::RemoveLeftovers(database, kKey);
+
+    QStringList expected;
+    for (const QString& name : removed)
+        expected << QLatin1Char('-') + name;
+    expected.sort();
+    EXPECT_EQ(FolderChanges(before, ListFolder(dir.path())), expected);
+    EXPECT_TRUE(made.names().isEmpty()) << made.names().join(QLatin1Char(' ')).toStdString();
+}
+
+// A restore killed at its rename leaves the copy of the chosen file and the
+// copy of the database in use, both as RestoreDatabase makes them; the next
+// start removes them.
+TEST(DatabaseFiles, TheCopiesOfARestoreKilledAtItsRenameAreLeftoversForTheNextStart)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString database = dir.filePath(QStringLiteral("ri2006.mdb"));
+    MakeTestDatabase(database);
+    const QString chosen = elsewhere.filePath(QStringLiteral("copy.mdb"));
+    ASSERT_TRUE(QFile::copy(database, chosen));
+    ASSERT_TRUE(RunKilledAtFirstRename([&] {
+        TemporaryCopy incoming(database, DatabaseFiles::kIncomingCopy);
+        TemporaryCopy previous(database, DatabaseFiles::kPreviousCopy);
+        if (incoming.make(chosen, database) && previous.make(database, database))
+            DatabaseFiles::RenameReplacing(incoming.fileName(), database);
+    }));
     ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
-    DatabaseFiles::RemoveLeftovers(database);
+
+    DatabaseFiles::RemoveLeftovers(database, kKey);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
 }
 
@@ -192,7 +286,7 @@ TEST(DatabaseFiles, TheEnginesFilesBesideACopyKilledWhileCheckedAreLeftoversToo)
     ASSERT_TRUE(QFile::exists(checked + QStringLiteral("-wal")));
     ASSERT_TRUE(QFile::exists(checked + QStringLiteral("-shm")));
 
-    DatabaseFiles::RemoveLeftovers(database);
+    DatabaseFiles::RemoveLeftovers(database, key);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ri2006.mdb")});
 }
 
