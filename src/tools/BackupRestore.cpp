@@ -3,6 +3,7 @@
 #include "data/DbConnection.h"
 #include "data/ModulePubvar.h"
 #include "data/OwnerOnlyDatabase.h"
+#include "platform/services/BusyCursor.h"
 #include "platform/services/MsgBox.h"
 #include "platform/services/Settings.h"
 #include "tools/DatabaseFileDialog.h"
@@ -49,79 +50,59 @@ OpenFailure openConnection()
 
 bool reopenConnection() { return openConnection() == OpenFailure::None; }
 
-} // namespace
-
-void BackupDatabase(QWidget* parent)
+// The backup of the database into `target`; the message that tells how it ended.
+QString BackUpTo(const QString& target)
 {
-    const QString target = DatabaseFileDialog::ShowSave(parent);
-    if (target.isEmpty())
-        return;
     const QString database = Settings::DatabasePath();
-    if (DatabaseFiles::NamesTheDatabase(target, database)) {
-        notice(QStringLiteral("没有备份文件！"));
-        return;
-    }
+    const QString failed = QStringLiteral("没有备份文件！");
+    if (DatabaseFiles::NamesTheDatabase(target, database))
+        return failed;
     const QString inUse = QStringLiteral("另一个程序正在使用数据库，没有备份文件！");
     // The copy is read through the program's own connection, which stays
     // open and keeps its locks; a refresh of the statistics on its own
     // connection goes on meanwhile. Without a connection (a restored file
     // that would not open) the file is opened as the program's again.
     if (!ModulePubvar::DbConnection || !ModulePubvar::DbConnection->isOpen()) {
-        if (const OpenFailure failure = openConnection(); failure != OpenFailure::None) {
-            notice(failure == OpenFailure::InUse ? inUse : QStringLiteral("没有备份文件！"));
-            return;
-        }
+        if (const OpenFailure failure = openConnection(); failure != OpenFailure::None)
+            return failure == OpenFailure::InUse ? inUse : failed;
     }
     // A file copied in by hand that others could read is narrowed to its
     // owner, as an open of it does.
     NarrowDatabaseToOwner(database);
     using DatabaseFiles::CopyOutcome;
-    const CopyOutcome copied =
-        DatabaseFiles::CopyReplacing(*ModulePubvar::DbConnection, Settings::DatabaseKey(), target);
-    switch (copied) {
+    switch (DatabaseFiles::CopyReplacing(*ModulePubvar::DbConnection, Settings::DatabaseKey(), target)) {
     case CopyOutcome::Copied:
-        notice(QStringLiteral("备份成功！"));
-        break;
+        return QStringLiteral("备份成功！");
     // The earlier file of that name is gone, and the chosen file holds the
     // copy, but a power loss may still bring the earlier one back.
     case CopyOutcome::ReplacedNotSynced:
-        notice(QStringLiteral("备份文件已替换，但不能确认已写入磁盘！"));
-        break;
+        return QStringLiteral("备份文件已替换，但不能确认已写入磁盘！");
     case CopyOutcome::InUse:
-        notice(inUse);
-        break;
+        return inUse;
     case CopyOutcome::Failed:
-        notice(QStringLiteral("没有备份文件！"));
         break;
     }
+    return failed;
 }
 
-void RestoreDatabase(QWidget* parent)
+// The restore of the database from `source`; the message that tells how it ended.
+QString RestoreFrom(const QString& source)
 {
-    const QString source = DatabaseFileDialog::ShowOpen(parent);
-    if (source.isEmpty())
-        return;
     const QString database = Settings::DatabasePath();
     const QString failed = QStringLiteral("没有恢复数据！");
-    if (DatabaseFiles::NamesTheDatabase(source, database)) {
-        notice(failed);
-        return;
-    }
+    if (DatabaseFiles::NamesTheDatabase(source, database))
+        return failed;
 
     // 1. A file that cannot be a database of this system is refused before
     //    anything is copied (a large file would cost its size on the disk).
-    if (!DatabaseFiles::CouldBeSystemDatabase(source, Settings::DatabaseKey())) {
-        notice(failed);
-        return;
-    }
+    if (!DatabaseFiles::CouldBeSystemDatabase(source, Settings::DatabaseKey()))
+        return failed;
 
     // 2. A copy of the chosen file beside the database, checked in full as it will be used.
     TemporaryCopy incoming(database, DatabaseFiles::kIncomingCopy);
     if (!incoming.make(source, database)
-        || !DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey())) {
-        notice(failed);
-        return;
-    }
+        || !DatabaseFiles::IsSystemDatabase(incoming.fileName(), Settings::DatabaseKey()))
+        return failed;
 
     // 3. The database in use, kept until the restored file has been opened.
     //    A file another program has open is not replaced: that program would
@@ -130,14 +111,12 @@ void RestoreDatabase(QWidget* parent)
     closeConnection();
     if (DatabaseFiles::OpenElsewhere(database, Settings::DatabaseKey())) {
         reopenConnection();
-        notice(failed);
-        return;
+        return failed;
     }
     TemporaryCopy previous(database, DatabaseFiles::kPreviousCopy);
     if (!previous.make(database, database)) {
         reopenConnection();
-        notice(failed);
-        return;
+        return failed;
     }
 
     // The previous database goes back in place of a restored file that is
@@ -160,17 +139,41 @@ void RestoreDatabase(QWidget* parent)
             putPreviousBack();
         }
         reopenConnection();
-        notice(failed);
-        return;
+        return failed;
     }
     incoming.renamed();
 
-    if (reopenConnection()) {
-        notice(QStringLiteral("恢复成功！"));
-        return;
-    }
+    if (reopenConnection())
+        return QStringLiteral("恢复成功！");
     // The restored file would not open.
     putPreviousBack();
     reopenConnection();
-    notice(failed);
+    return failed;
+}
+
+// Runs a backup or restore on the file chosen, with the busy cursor from the
+// moment the file dialog has closed (a copy or a check of a large file takes
+// seconds, during which the window answers nothing) until its message shows.
+void RunWithBusyCursor(const QString& file, QString (*command)(const QString&))
+{
+    BusyCursor busy;
+    const QString message = command(file);
+    busy.release();
+    notice(message);
+}
+
+} // namespace
+
+void BackupDatabase(QWidget* parent)
+{
+    const QString target = DatabaseFileDialog::ShowSave(parent);
+    if (!target.isEmpty())
+        RunWithBusyCursor(target, BackUpTo);
+}
+
+void RestoreDatabase(QWidget* parent)
+{
+    const QString source = DatabaseFileDialog::ShowOpen(parent);
+    if (!source.isEmpty())
+        RunWithBusyCursor(source, RestoreFrom);
 }

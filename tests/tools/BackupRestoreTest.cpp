@@ -21,9 +21,11 @@
 #include "tools/FileDialogService.h"
 #include "tools/FolderSync.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -253,6 +255,73 @@ TEST_F(BackupRestoreTest, BackupAddsTheSuffixToANameWithoutOne)
     EXPECT_TRUE(QFile::exists(outside(QStringLiteral("monday.mdb"))));
     EXPECT_FALSE(QFile::exists(outside(QStringLiteral("monday"))));
     EXPECT_EQ(program.boxes.texts(), QStringList{QStringLiteral("备份成功！")});
+}
+
+// The cursor an operator sees, as Qt is told to show it: none of the
+// program's own (the window's), or the shape set over every window.
+QString cursorShown()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? QStringLiteral("shape %1").arg(int(cursor->shape())) : QStringLiteral("none");
+}
+
+// A file dialog that notes the cursor shown while it is open.
+class CursorNotingFileDialog : public ScriptedFileDialog {
+public:
+    QString choose(QWidget* parent, const FileDialogRequest& request) override
+    {
+        cursors << cursorShown();
+        return ScriptedFileDialog::choose(parent, request);
+    }
+    QStringList cursors;
+};
+
+// A copy of a large database or the check of one takes seconds in which the
+// window answers nothing: from the moment the file dialog closes the busy
+// cursor shows, and it is put back before the message, whatever the message.
+TEST_F(BackupRestoreTest, TheBusyCursorShowsFromTheClosedFileDialogUntilTheMessage)
+{
+    const QString wait = QStringLiteral("shape %1").arg(int(Qt::WaitCursor));
+    const QString none = QStringLiteral("none");
+    writeBytes(outside(QStringLiteral("notes.mdb")), "no database");
+    struct Case {
+        const char* name;
+        void (*command)(QWidget*);
+        QString file;
+        QString message;
+        bool copies; // the command gets as far as writing a file and syncing its folder
+    };
+    const Case cases[] = {
+        {"backup", BackupDatabase, outside(QStringLiteral("copy.mdb")), QStringLiteral("备份成功！"), true},
+        {"restore", RestoreDatabase, outside(QStringLiteral("copy.mdb")), QStringLiteral("恢复成功！"), true},
+        {"backup onto the database", BackupDatabase, program.databasePath(), QStringLiteral("没有备份文件！"), false},
+        {"restore of no database", RestoreDatabase, outside(QStringLiteral("notes.mdb")), QStringLiteral("没有恢复数据！"),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CursorNotingFileDialog dialog;
+        ScriptedFolderSync syncs;
+        QStringList whileWorking;
+        syncs.onSync = [&](const QString&) { whileWorking << cursorShown(); };
+        QStringList atTheBox;
+        program.boxes.clear();
+        program.boxes.setWhileShown([&](const MsgBoxRequest&) { atTheBox << cursorShown(); });
+        dialog.setNextAnswer(c.file);
+        c.command(nullptr);
+        program.boxes.setWhileShown({});
+
+        EXPECT_EQ(program.boxes.texts(), QStringList{c.message});
+        EXPECT_EQ(dialog.cursors, QStringList{none});
+        if (c.copies) {
+            ASSERT_FALSE(whileWorking.isEmpty());
+            EXPECT_EQ(whileWorking, QStringList(whileWorking.size(), wait));
+        } else {
+            EXPECT_TRUE(whileWorking.isEmpty());
+        }
+        EXPECT_EQ(atTheBox, QStringList{none});
+        EXPECT_EQ(cursorShown(), none);
+    }
 }
 
 TEST_F(BackupRestoreTest, BackupOverwritesAnExistingFile)

@@ -2,11 +2,10 @@
 
 #include "platform/print/GbkText.h"
 #include "platform/print/QueueJobCheck.h"
+#include "platform/services/BusyCursor.h"
 #include "platform/services/Settings.h"
 
-#include <QCursor>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -34,15 +33,6 @@ bool PrintsToQueue(const QPrinter& printer)
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()
            && !printer.printerName().isEmpty();
 }
-
-// The busy cursor while the window's thread waits for the print server.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 LandscapeRule PrinterLandscapeRule(const QPrinter& printer)
 {
