@@ -88,6 +88,5 @@ private:
 
 // A device printing into the PDF file `fileName` at `dpi` dots per inch: Qt's
 // PDF output, the whole paper printable. The device keeps its printer alive.
-// Without a file name it only measures: the bare sheet of a page with the
-// fonts a print draws, before any printer is chosen.
+// Its printer asks the print server for the default printer when it is made.
 std::shared_ptr<QtPrintDevice> PdfFileDevice(const QString& fileName, int dpi);
