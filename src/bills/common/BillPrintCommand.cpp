@@ -7,9 +7,9 @@
 #include "data/ModulePubvar.h"
 #include "data/VbNumber.h"
 #include "data/VbText.h"
+#include "platform/print/BareSheetDevice.h"
 #include "platform/print/GbkText.h"
 #include "platform/print/PrinterDialog.h"
-#include "platform/print/QtPrintDevice.h"
 #include "platform/services/MsgBox.h"
 
 #include <QCoreApplication>
@@ -95,15 +95,15 @@ bool SetUpPage(const PrintPath& path, const QString& printerType, const PrintFie
     return true;
 }
 
-// Making a printer, even a PDF one, asks the print system for its default
-// queue, which costs more than the whole measurement: one measuring sheet
-// serves every print of the process. It goes when the application does,
-// while Qt's printing still stands.
+// One measuring sheet serves every print of the process. It is no printer:
+// making it asks the print server nothing, so the question comes at once
+// whatever the server does. It goes when the application does, while Qt's
+// fonts still stand.
 PrintDevice& MeasuringSheet()
 {
-    static std::shared_ptr<PrintDevice> sheet;
+    static std::unique_ptr<PrintDevice> sheet;
     if (!sheet) {
-        sheet = PdfFileDevice(QString(), kSheetDpi);
+        sheet = std::make_unique<BareSheetDevice>(kSheetDpi);
         qAddPostRoutine([] { sheet.reset(); });
     }
     return *sheet;
@@ -112,7 +112,7 @@ PrintDevice& MeasuringSheet()
 // The first one-line text the path would print that is wider, in the font
 // the path draws it in, than the whole sheet the path sets up: no position
 // and no printer can put it on the paper, so it is refused before anything
-// is asked. The sheet is measured on no printer: Qt's PDF output, whose
+// is asked. The sheet is measured on no printer: Qt's PDF writer, whose
 // paper has no margins, at a printer's resolution.
 QString SheetWidthRefusal(const PrintPath& path, const QString& printerType, const PrintFieldSource& source)
 {

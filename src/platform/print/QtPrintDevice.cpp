@@ -3,29 +3,13 @@
 #include "platform/print/GbkText.h"
 #include "platform/print/QueueJobCheck.h"
 #include "platform/services/BusyCursor.h"
-#include "platform/services/Settings.h"
 
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace {
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-
-// The page the printer can print for the paper and orientation set up: its
-// least margins there, which are those Qt reports for the upright sheet,
-// turned by the printer's landscape rule for a landscape page.
-QPageLayout LeastMarginsLayout(const QPrinter& printer, LandscapeRule rule)
-{
-    const QPageLayout reported = printer.pageLayout();
-    const QMarginsF least = PageLeastMargins(reported.minimumMargins(), reported.orientation(), rule);
-    return QPageLayout(reported.pageSize(), reported.orientation(), least, reported.units(), least);
-}
 
 // A printer whose pages go to a CUPS queue (not into a file).
 bool PrintsToQueue(const QPrinter& printer)
@@ -47,67 +31,25 @@ QtPrintDevice::QtPrintDevice(QPrinter& printer)
 }
 
 QtPrintDevice::QtPrintDevice(QPrinter& printer, LandscapeRule landscape)
-    : printer_(&printer), landscape_(landscape), family_(Settings::PrintFontFamily()),
-      fonts_(PrintFont{0, 0, 0, kSansSerif, 0})
+    : printer_(&printer), sheet_(printer, landscape),
+      fonts_(QtSheet::DefaultFont())
 {
     // The page is painted from the paper's corner and the device moves every
     // text by the least margins itself: Qt keeps a printer's margins at the
     // least it reports, which on a landscape page are the wrong sides'.
     printer_->setFullPage(true);
-    // Pin the face the forms ask for to one installed family, so the output
-    // does not depend on fontconfig's choice of a fallback.
-    if (!QFont::substitutes(kSansSerif).contains(family_))
-        QFont::insertSubstitution(kSansSerif, family_);
 }
 
 QtPrintDevice::~QtPrintDevice() = default;
 
-int QtPrintDevice::dpiX() const { return printer_->logicalDpiX(); }
-int QtPrintDevice::dpiY() const { return printer_->logicalDpiY(); }
-
-QPageSize QtPaper(PaperSize paper)
-{
-    return QPageSize(paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4);
-}
-
-QPageLayout::Orientation QtOrientation(PageOrientation orientation)
-{
-    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
-void QtPrintDevice::setPaper(PaperSize paper)
-{
-    printer_->setPageSize(QtPaper(paper));
-}
+void QtPrintDevice::setPaper(PaperSize paper) { sheet_.setPaper(paper); }
 
 void QtPrintDevice::setDocumentName(const QString& name)
 {
     printer_->setDocName(name);
 }
 
-void QtPrintDevice::setOrientation(PageOrientation orientation)
-{
-    printer_->setPageOrientation(QtOrientation(orientation));
-}
-
-QRect QtPrintDevice::printableArea() const
-{
-    return QRect(QPoint(0, 0), printableRect().size());
-}
-
-QRect QtPrintDevice::printableRect() const
-{
-    return LeastMarginsLayout(*printer_, landscape_).paintRectPixels(printer_->resolution());
-}
-
-QSizeF QtPrintDevice::textExtent(const PrintFont& font, const QString& text, int byteCount) const
-{
-    // A print measures its texts font by font: the last font's metrics are kept.
-    if (!measured_ || measured_->first != font)
-        measured_.emplace(font, QFontMetricsF(qtFont(font), printer_));
-    const QFontMetricsF& metrics = measured_->second;
-    return {metrics.horizontalAdvance(GbkLeft(text, byteCount)), metrics.ascent() + metrics.descent()};
-}
+void QtPrintDevice::setOrientation(PageOrientation orientation) { sheet_.setOrientation(orientation); }
 
 bool QtPrintDevice::beginPage()
 {
@@ -122,7 +64,7 @@ bool QtPrintDevice::beginPage()
     // Positions count from the corner of what the printer can print: its
     // least margins for this paper and orientation, not Qt's default margins
     // (10 points) nor any left from an earlier page.
-    origin_ = printableRect().topLeft();
+    origin_ = sheet_.printableRect().topLeft();
     page_.clear();
     open_ = true;
     return true;
@@ -140,34 +82,6 @@ bool QtPrintDevice::textOut(int x, int y, const QString& text, int byteCount)
     }
     page_.append({x, y, GbkLeft(text, byteCount), fonts_.selected()});
     return true;
-}
-
-QFont QtPrintDevice::qtFont(const PrintFont& record) const
-{
-    QFont font;
-    const QString face = record.face.trimmed();
-    if (face.isEmpty() || face.compare(kSansSerif, Qt::CaseInsensitive) == 0)
-        font.setFamilies({family_});
-    else
-        font.setFamilies({face});
-    font.setWeight(record.weight <= 0 ? QFont::Normal
-                                      : QFont::Weight(std::clamp(record.weight, 1, 1000)));
-    if (record.height < 0) {
-        font.setPixelSize(-record.height);
-    } else if (record.height > 0) {
-        // A positive height asks for the cell (ascent + descent) height.
-        font.setPixelSize(record.height);
-        const QFontMetricsF fm(font, printer_);
-        const double cell = fm.ascent() + fm.descent();
-        if (cell > 0) {
-            // In double precision: the square of a large height does not fit an int.
-            const double size = double(record.height) * double(record.height) / cell;
-            font.setPixelSize(int(std::clamp(std::nearbyint(size), 1.0, 1.0e6)));
-        }
-    } else {
-        font.setPixelSize(std::max(1, int(std::lround(10.0 * dpiY() / 72.0))));
-    }
-    return font;
 }
 
 bool QtPrintDevice::endDocument()

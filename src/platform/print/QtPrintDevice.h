@@ -7,16 +7,12 @@
 #include "platform/print/LandscapeRule.h"
 #include "platform/print/PrintDevice.h"
 #include "platform/print/PrintFontTable.h"
+#include "platform/print/QtSheet.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QList>
-#include <QPageLayout>
-#include <QPageSize>
 
 #include <memory>
-#include <optional>
-#include <utility>
 
 class QPrinter;
 
@@ -34,17 +30,20 @@ public:
     QtPrintDevice(QPrinter& printer, LandscapeRule landscape);
     ~QtPrintDevice() override;
 
-    int dpiX() const override;
-    int dpiY() const override;
+    int dpiX() const override { return sheet_.dpiX(); }
+    int dpiY() const override { return sheet_.dpiY(); }
 
     void setDocumentName(const QString& name) override;
     void setPaper(PaperSize paper) override;
     void setOrientation(PageOrientation orientation) override;
     // The page as beginPage() opens it: the paper and orientation set up, at
     // the printer's least margins for them.
-    QRect printableArea() const override;
+    QRect printableArea() const override { return sheet_.printableArea(); }
     // Measured with the font the page would draw (qtFont) on this printer.
-    QSizeF textExtent(const PrintFont& font, const QString& text, int byteCount) const override;
+    QSizeF textExtent(const PrintFont& font, const QString& text, int byteCount) const override
+    {
+        return sheet_.textExtent(font, text, byteCount);
+    }
     bool beginPage() override;
     FontHandle createFont(const PrintFont& font) override;
     FontHandle selectObject(FontHandle font) override;
@@ -67,7 +66,7 @@ public:
     // The Qt font that stands for a font record on this printer. A face of
     // "MS Sans Serif" is drawn in the family of the print/fontFamily setting,
     // read when the device is made.
-    QFont qtFont(const PrintFont& font) const;
+    QFont qtFont(const PrintFont& font) const { return sheet_.qtFont(font); }
 
 private:
     struct TextItem {
@@ -77,27 +76,17 @@ private:
         PrintFont font;
     };
 
-    // The printable area in the page's pixels from the paper's corner.
-    QRect printableRect() const;
-
     QPrinter* printer_;
-    LandscapeRule landscape_;
+    QtSheet sheet_; // the printer's paper and fonts
     QPoint origin_; // the printable corner of the open page
-    QString family_;
     PrintFontTable fonts_;
     QList<TextItem> page_;
     bool open_ = false;
     QString error_;
     QString notice_;
-    mutable std::optional<std::pair<PrintFont, QFontMetricsF>> measured_;
 };
-
-// A paper and an orientation as Qt names them.
-QPageSize QtPaper(PaperSize paper);
-QPageLayout::Orientation QtOrientation(PageOrientation orientation);
 
 // A device printing into the PDF file `fileName` at `dpi` dots per inch: Qt's
 // PDF output, the whole paper printable. The device keeps its printer alive.
-// Without a file name it only measures: the bare sheet of a page with the
-// fonts a print draws, before any printer is chosen.
+// Its printer asks the print server for the default printer when it is made.
 std::shared_ptr<QtPrintDevice> PdfFileDevice(const QString& fileName, int dpi);

@@ -13,6 +13,7 @@
 #include "support/HeldStatistics.h"
 #include "support/PrintChecks.h"
 #include "support/QueuePrintChecks.h"
+#include "support/SilentServerPrintChecks.h"
 
 #include <QClipboard>
 
@@ -186,6 +187,15 @@ TEST_F(ChequePrintCommandTest, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
     ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM checkinfo"); }, [this] { return int(logRows().size()); });
+}
+
+// A print server that takes connections and never answers keeps nothing
+// from the question and the printer dialog: the texts are measured against
+// the sheet without a printer.
+TEST_F(ChequePrintCommandTest, NothingBeforeThePrinterDialogAsksThePrintServer)
+{
+    ExpectNothingBeforeThePrinterDialogAsksThePrintServer(
+        dir.boxes, printers, [this] { openWindow(); }, [this] { fill(); }, [this] { print(); });
 }
 
 TEST_F(ChequePrintCommandTest, AnEmptyAmountIsLoggedAsZeroAndPrintsNoBoxes)

@@ -11,6 +11,7 @@
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/PrintChecks.h"
 #include "support/QueuePrintChecks.h"
+#include "support/SilentServerPrintChecks.h"
 
 namespace slip_test {
 namespace {
@@ -176,6 +177,15 @@ TEST_F(SlipPrintCommandTest, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
     ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM ReckoningInfo"); }, [this] { return int(logRows().size()); });
+}
+
+// A print server that takes connections and never answers keeps nothing
+// from the question and the printer dialog: the texts are measured against
+// the sheet without a printer.
+TEST_F(SlipPrintCommandTest, NothingBeforeThePrinterDialogAsksThePrintServer)
+{
+    ExpectNothingBeforeThePrinterDialogAsksThePrintServer(
+        dir.boxes, printers, [this] { openWindow(); }, [this] { fill(); }, [this] { print(); });
 }
 
 // Entries the paper could not show as they stand stop the print before the

@@ -7,6 +7,7 @@
 #include "platform/print/RecordingPrintDevice.h"
 #include "support/PrintChecks.h"
 #include "support/QueuePrintChecks.h"
+#include "support/SilentServerPrintChecks.h"
 
 namespace endorsement_test {
 namespace {
@@ -154,6 +155,15 @@ TEST_F(PrintCommandTest, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
     ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM CheckBookInfo"); }, [this] { return int(logRows().size()); });
+}
+
+// A print server that takes connections and never answers keeps nothing
+// from the question and the printer dialog: the texts are measured against
+// the sheet without a printer.
+TEST_F(PrintCommandTest, NothingBeforeThePrinterDialogAsksThePrintServer)
+{
+    ExpectNothingBeforeThePrinterDialogAsksThePrintServer(
+        dir.boxes, printers, [this] { openWindow(); }, [this] { fill(); }, [this] { print(); });
 }
 
 TEST_F(PrintCommandTest, TheTemplateListTextSplitsAtItsFirstStar)

@@ -11,6 +11,7 @@
 #include "support/DateGestures.h"
 #include "support/PrintChecks.h"
 #include "support/QueuePrintChecks.h"
+#include "support/SilentServerPrintChecks.h"
 
 namespace voucher_test {
 namespace {
@@ -263,6 +264,15 @@ TEST_F(VoucherPrintCommand, OnARealQueueOnlyAJobTheQueueTakesIsLogged)
     ExpectLoggedOnlyWhenTheQueueTakesTheJob(
         dir.boxes, printers, kBoxTitle, [this] { print(); },
         [this] { dir.db().execute("DELETE FROM TelCredenceInfo"); }, [this] { return int(logRows().size()); });
+}
+
+// A print server that takes connections and never answers keeps nothing
+// from the question and the printer dialog: the texts are measured against
+// the sheet without a printer.
+TEST_F(VoucherPrintCommand, NothingBeforeThePrinterDialogAsksThePrintServer)
+{
+    ExpectNothingBeforeThePrinterDialogAsksThePrintServer(
+        dir.boxes, printers, [this] { openWindow(); }, [this] { fill(); }, [this] { print(); });
 }
 
 // An amount the rules refuse stops the print before the question.
