@@ -4,6 +4,7 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/services/MsgBox.h"
 #include "support/CupsTestQueue.h"
+#include "support/HandOverDroppingRelay.h"
 #include "support/PrintChecks.h"
 #include "support/PrivateCupsServer.h"
 #include "support/ScopedCupsServer.h"
@@ -31,6 +32,10 @@
 //   (CUPS_SERVER pointed at a socket nobody listens on):
 //   "打印没有完成：" naming the printer and what became of the job (titled
 //   `title`), no row, and no job that prints;
+// - a print server that does not answer the hand-over (a relay to the
+//   test's scheduler that closes the connection on it): the server not
+//   answering, and that a job may be left on the queue; no row, and no job
+//   that prints;
 // - a job the server stops on a printer that goes on (a filter failing at
 //   once) would print only if someone restarted it, without its row: it is
 //   cancelled, "打印没有完成：" names the printer and the server's reason, no
@@ -60,7 +65,7 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     using Driver = CupsTestQueue::Driver;
     enum class Admin {
         None, Reject, Delete, Stop, StopWithReason, Hold, NoCancel, RejectBehindAStoppedJob, FailingBackend,
-        CancellingBackend, StoppingBackend, SlowBackend, NoServer
+        CancellingBackend, StoppingBackend, SlowBackend, NoServer, UnansweredHandOver
     };
     struct Row {
         const char* name;
@@ -103,13 +108,19 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
          MsgIcon::None},
         {"print server not answering", Driver::NoLandscape, Admin::NoServer, 0, 0,
          QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。"), {}, MsgIcon::None},
+        {"print server not answering the hand-over", Driver::NoLandscape, Admin::UnansweredHandOver, 0, 0,
+         QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。可能有打印任务留在了打印队列中，请在打印队列中取消它。"),
+         {}, MsgIcon::None},
     };
     // The backends that fail run on a scheduler of the test's own; a socket
-    // in an empty folder is a print server nobody answers on.
+    // in an empty folder is a print server nobody answers on; the relay is
+    // that scheduler not answering a hand-over.
     PrivateCupsServer ownServer;
     ASSERT_TRUE(ownServer.started()) << ownServer.error().toStdString();
     const QTemporaryDir nowhere;
     ASSERT_TRUE(nowhere.isValid());
+    const HandOverDroppingRelay unanswering(ownServer.socket());
+    ASSERT_TRUE(unanswering.started()) << unanswering.error().toStdString();
     WriteLockProbe other(ModulePubvar::DbConnection->path());
     const WriteLockFreeWhileShown lockFree(boxes, other);
     for (const Row& c : cases) {
@@ -117,7 +128,7 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         const bool onOwnServer = c.admin == Admin::NoCancel || c.admin == Admin::RejectBehindAStoppedJob
                                  || c.admin == Admin::FailingBackend
                                  || c.admin == Admin::CancellingBackend || c.admin == Admin::StoppingBackend
-                                 || c.admin == Admin::SlowBackend;
+                                 || c.admin == Admin::SlowBackend || c.admin == Admin::UnansweredHandOver;
         CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
         ASSERT_TRUE(queue.made()) << queue.error().toStdString();
         clearLog();
@@ -169,11 +180,18 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
                 server.emplace(nowhere.filePath(QStringLiteral("cups.sock")));
                 administered = server->switched();
                 break;
+            case Admin::UnansweredHandOver:
+                server.emplace(unanswering.socket());
+                administered = server->switched();
+                break;
             }
             ASSERT_TRUE(administered) << queue.error().toStdString();
             boxes.setNextAnswer(MsgResult::Ok);
             printers.setNextAnswerOk(device);
+            const int droppedBefore = unanswering.dropped();
             print();
+            if (c.admin == Admin::UnansweredHandOver)
+                EXPECT_GT(unanswering.dropped(), droppedBefore) << "no hand-over went through the relay";
         }
 
         EXPECT_TRUE(other.free()) << "the write lock is held after the print";

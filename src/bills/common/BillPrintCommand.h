@@ -48,7 +48,9 @@
 //    for the command: it prints when the queue lets it. An information box
 //    says so, after the commit.
 // The write lock is held from step 7 to the commit or the rollback only:
-// never while a dialog or a box shows.
+// never while a dialog or a box shows. On a CUPS queue that is normally about
+// a second; a print server that does not answer holds the print, and the
+// lock, up to libcups' wait (a minute) for each request it leaves unanswered.
 // Whatever steps 1 to 3 refuse is refused before the question: no printer
 // dialog, no page, no row. Every box but the question is OK-only and titled
 // with the form's box title. The command changes neither the template nor

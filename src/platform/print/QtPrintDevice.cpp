@@ -156,6 +156,8 @@ bool QtPrintDevice::endDocument()
         return false;
     case QueueJobOutcome::Kind::Unreachable:
         error_ = QStringLiteral("打印机“%1”的打印服务没有响应。").arg(name);
+        if (handedOver.mayBeOnQueue)
+            error_ += QStringLiteral("可能有打印任务留在了打印队列中，请在打印队列中取消它。");
         return false;
     case QueueJobOutcome::Kind::Stopped:
         notice_ = handedOver.reason.isEmpty()

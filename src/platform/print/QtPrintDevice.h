@@ -53,7 +53,8 @@ public:
     // job, followed for a moment after the hand-over with the busy cursor: a
     // job the server refused, or cancelled or aborted in that moment, a
     // queue that no longer exists and a print server that does not answer
-    // are failures naming the printer; a job that waits on a stopped printer
+    // are failures naming the printer (a hand-over left unanswered adds that
+    // a job may be left on the queue); a job that waits on a stopped printer
     // (the server's reason given, when it gave one) or is held ends with a
     // notice. Into a file, Qt's own result.
     bool endDocument() override;

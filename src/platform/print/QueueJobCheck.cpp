@@ -1,6 +1,7 @@
 #include "platform/print/QueueJobCheck.h"
 
 #include "platform/print/CupsLibrary.h"
+#include "platform/print/HandOverAnswer.h"
 #include "platform/print/QueueJobRequests.h"
 
 #include <QByteArray>
@@ -14,12 +15,6 @@ namespace {
 
 using Kind = QueueJobOutcome::Kind;
 
-// What the hand-over's own answer said.
-struct HandOver {
-    bool failed = false;
-    QString reason;
-};
-
 // Why a job waits on a stopped printer: what the server said about the job,
 // else what it says about the printer (a printer stopped by hand, or by
 // another job's backend, says why; the jobs waiting on it say nothing).
@@ -32,7 +27,8 @@ QString StoppedReason(const QueueJob& job, const QueueState& queue)
 // the moment followed: ended, failed, held, or waiting on a stopped queue;
 // nullopt while it waits its turn or prints. A job the server stopped is
 // told by ServerStopped.
-std::optional<QueueJobOutcome> Settled(const QueueJob& job, const QueueState& queue, const HandOver& handOver)
+std::optional<QueueJobOutcome> Settled(const QueueJob& job, const QueueState& queue,
+                                       const HandOverAnswer& handOver)
 {
     switch (job.state) {
     case IPP_JSTATE_COMPLETED:
@@ -41,7 +37,7 @@ std::optional<QueueJobOutcome> Settled(const QueueJob& job, const QueueState& qu
     case IPP_JSTATE_ABORTED:
         // A job cancelled as it was handed over (its document refused) is
         // the hand-over's refusal; one that failed afterwards never printed.
-        if (handOver.failed)
+        if (handOver.kind == HandOverAnswer::Kind::Refused)
             return QueueJobOutcome{Kind::Refused, handOver.reason};
         return QueueJobOutcome{Kind::Failed, job.message};
     case IPP_JSTATE_HELD:
@@ -111,12 +107,19 @@ QueueJobOutcome QueueJobCheck::outcome() const
     const CupsLibrary* cups = Cups();
     if (!cups)
         return {};
-    // The server's answer to the hand-over, copied before the next request
+    // The server's answer to the hand-over, read before the next request
     // replaces it.
-    HandOver handOver;
-    handOver.failed = cups->lastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE;
-    if (handOver.failed)
-        handOver.reason = QString::fromUtf8(cups->lastErrorString()).trimmed();
+    const HandOverAnswer handOver = ReadHandOverAnswer(cups->lastError(), cups->lastErrorString());
+    if (handOver.kind == HandOverAnswer::Kind::Unanswered) {
+        // No answer came: the server may have made a job of it, or make one
+        // once it goes on, and print what reached it. Nothing it says now
+        // tells whether it will, so nothing more is asked (a server that
+        // kept the hand-over waiting would keep each question waiting too).
+        QueueJobOutcome unanswered{Kind::Unreachable, {}};
+        unanswered.mayBeOnQueue = true;
+        return unanswered;
+    }
+    const bool refused = handOver.kind == HandOverAnswer::Kind::Refused;
 
     const QByteArray queue = queue_.toUtf8();
     QueueState state = AskQueueState(*cups, queue);
@@ -126,10 +129,10 @@ QueueJobOutcome QueueJobCheck::outcome() const
     case ServerAnswer::NoAnswer:
         // A job handed over before the server went is the server's: nothing
         // more is known of it.
-        return handOver.failed ? QueueJobOutcome{Kind::Unreachable, {}} : QueueJobOutcome{};
+        return refused ? QueueJobOutcome{Kind::Unreachable, {}} : QueueJobOutcome{};
     case ServerAnswer::Failed:
         // The server cannot be asked now: only the hand-over's answer is known.
-        return handOver.failed ? QueueJobOutcome{Kind::Refused, handOver.reason} : QueueJobOutcome{};
+        return refused ? QueueJobOutcome{Kind::Refused, handOver.reason} : QueueJobOutcome{};
     case ServerAnswer::Answered:
         break;
     }
@@ -145,7 +148,7 @@ QueueJobOutcome QueueJobCheck::outcome() const
             ours = job;
     }
     if (!ours) {
-        if (handOver.failed)
+        if (refused)
             return {Kind::Refused, handOver.reason};
         // The server took the job and keeps no record of it now (a server
         // that keeps no job history forgets a job as soon as it has printed).
@@ -160,7 +163,7 @@ QueueJobOutcome QueueJobCheck::outcome() const
             // A refused hand-over left no job to wait: a stopped job then is
             // an earlier one (a print whose job could not be cancelled), not
             // to be cancelled for this one.
-            if (handOver.failed)
+            if (refused)
                 return {Kind::Refused, handOver.reason};
             return ServerStopped(*cups, queue, *ours, state);
         }

@@ -5,6 +5,9 @@
 // server that does not answer), so the server is asked itself: the answer it
 // gave to the hand-over, the queue's state, and the job it took (a job of
 // this user with this title and an id above one noted before the hand-over).
+// A hand-over that got no answer at all (HandOverAnswer) is told as a server
+// that does not answer, and nothing more is asked: the server may still make
+// a job of it.
 // A job can still fail in the moment after the hand-over (a filter or the
 // printer's backend failing at once), so the job is followed for that moment
 // until it has ended, failed, stopped or is held; a job still printing then
@@ -31,6 +34,9 @@ struct QueueJobOutcome {
     // Failed: the server stopped the job and would not cancel it; it stays
     // on the queue, stopped, and prints if someone restarts it.
     bool leftOnQueue = false;
+    // Unreachable: the job was handed over and no answer came; the server
+    // may have made a job of it that stays on the queue.
+    bool mayBeOnQueue = false;
 };
 
 class QueueJobCheck {
