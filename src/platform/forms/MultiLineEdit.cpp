@@ -361,9 +361,21 @@ void MultiLineEdit::inputMethodEvent(QInputMethodEvent* event)
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+// Every paste comes here (Ctrl+V, Shift+Insert, the middle button, the
+// context menu) with the clipboard's own data object. On X11 each look at
+// that object asks the selection's owner anew, and the owner can go or
+// change between two looks: one that is gone leaves the object with no
+// formats at all, on which Qt's own insertion (it compares the first format
+// unchecked) ends the program, and one that changed gives another text than
+// the one measured. So the text is read once, and exactly that text is
+// measured and inserted; the object is not handed on.
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && source->hasText() && !insertionFits(source->text()))
+    if (!source || isReadOnly())
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    const QString text = source->text();
+    if (text.isEmpty() || !insertionFits(text))
+        return;
+    insertPlainText(text);
+    ensureCursorVisible();
 }

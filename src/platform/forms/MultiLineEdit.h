@@ -3,8 +3,9 @@
 // each CR LF shown as a line break; Enter types one line break (CR LF in the
 // box's text), Tab moves the focus, and edits that would grow the text beyond
 // the box's maximum length are refused before they happen. Its lines may lie
-// a fixed step apart instead of the font's own line spacing. It takes no
-// dropped text, and a press on its selection starts no drag (NoDragAndDrop.h).
+// a fixed step apart instead of the font's own line spacing. A paste inserts
+// the clipboard's text as it was read, once. It takes no dropped text, and a
+// press on its selection starts no drag (NoDragAndDrop.h).
 #include <QAbstractTextDocumentLayout>
 #include <QList>
 #include <QPlainTextEdit>

@@ -12,6 +12,7 @@
 #include "bills/depositslip/DepositSlipAdjuster.h"
 #include "bills/depositslip/DepositSlipPrintPaths.h"
 #include "data/ModulePubvar.h"
+#include "support/OwnerClipboardData.h"
 #include "support/PreviewInput.h"
 
 namespace slip_test {
@@ -103,6 +104,43 @@ TEST_F(SlipPreviewInput, TheSheetCountUnderTheAmountInWordsTakesItsOwnClick)
         EXPECT_TRUE(texts.contains(line)) << line.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("3")));
     EXPECT_EQ(logRow()["票据张数"].toString(), QStringLiteral("3"));
+}
+
+// The operator clicks the payee's bank, selects it all and pastes, with a
+// clipboard whose owner answers once and goes (xclip -loops 1) or with no
+// owner at all: the window goes on, the text read is the bank on both
+// copies, and the print logs it.
+TEST_F(SlipPreviewInput, APasteIntoTheBankIsTheTextReadOnceWhateverTheClipboardsOwnerDoes)
+{
+    openFilled();
+    // A drawer's bank the left copy prints whole.
+    box("Txt_RemitterBank")->setFocusToBox();
+    Erase(box("Txt_RemitterBank"));
+    Type(box("Txt_RemitterBank"), QStringLiteral("中国农业银行股份有限公司深圳市前海蛇口分理处"));
+    const QString bank = QStringLiteral("中国建设银行股份有限公司北京");
+    const QString before = box("Txt_CheckTakerBank")->text().remove(QStringLiteral("\r\n"));
+    const struct {
+        const char* name;
+        OwnerClipboardData::Owner owner;
+        QString after;
+    } cases[] = {
+        {"no owner", OwnerClipboardData::Owner::None, before},
+        {"an owner that answers once and goes", OwnerClipboardData::Owner::Goes, bank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickWindowAt(*window, CentreInWindow(box("Txt_CheckTakerBank")));
+        ASSERT_TRUE(box("Txt_CheckTakerBank")->editWidget()->hasFocus());
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        OwnerClipboardData::Install(c.owner, bank);
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box("Txt_CheckTakerBank")->text().remove(QStringLiteral("\r\n")), c.after);
+        EXPECT_EQ(box("Txt_CheckTakerB")->text().remove(QStringLiteral("\r\n")), c.after);
+    }
+    QGuiApplication::clipboard()->clear();
+
+    print();
+    EXPECT_EQ(logRow()["收款人开户银行"].toString().remove(QStringLiteral("\r\n")), bank);
 }
 
 } // namespace
