@@ -1,12 +1,14 @@
-#include "support/HandOverDroppingRelay.h"
+#include "support/IppRelay.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,9 +22,10 @@ namespace {
 // A side is read no further while this much of it waits for the other.
 constexpr size_t kWaitingLimit = 256 * 1024;
 
-// IPP operations that hand a job over.
+// IPP operations the ready-made rules look for.
 constexpr int kPrintJob = 0x0002;
 constexpr int kCreateJob = 0x0005;
+constexpr int kSendDocument = 0x0006;
 
 bool UnixAddress(const QString& path, sockaddr_un& address)
 {
@@ -58,55 +61,96 @@ bool StartsWithNoCase(const std::string& line, const char* prefix)
     return line.size() >= n && strncasecmp(line.c_str(), prefix, n) == 0;
 }
 
-// The requests from a client, read as they come: what may go on to the
-// scheduler, and whether a request hands a job over.
+using Verdict = IppRelay::Verdict;
+
+// The requests from a client, read as they come: what goes on to the
+// scheduler, and whether the connection is to close.
 class RequestStream {
 public:
-    // Takes bytes from the client and appends to `out` what may go on;
-    // false when a request hands a job over (nothing of its body goes on).
+    RequestStream(const IppRelay::Rule& rule, std::atomic<int>& dropped, std::atomic<int>& swallowed)
+        : rule_(rule), dropped_(dropped), swallowed_(swallowed)
+    {
+    }
+
+    // Takes bytes from the client and appends to `out` what goes on; false
+    // when the connection is to close, unanswered.
     bool take(const char* data, size_t size, std::string& out)
     {
         held_.append(data, size);
         for (;;) {
-            if (part_ == Part::ToTheEnd) {
-                out += held_;
-                held_.clear();
-                return true;
-            }
-            if (part_ == Part::Head) {
+            switch (part_) {
+            case Part::Head: {
                 const size_t end = held_.find("\r\n\r\n");
                 if (end == std::string::npos)
                     return true;
-                readHead(held_.substr(0, end + 4));
-                out.append(held_, 0, end + 4);
+                const std::string head = held_.substr(0, end + 4);
                 held_.erase(0, end + 4);
+                readHead(head);
+                out += head; // at once: a client may wait for 100 Continue
+                if (part_ == Part::Head && !endRequest(out))
+                    return false;
                 continue;
             }
-            // The body: its version and operation are looked at first.
-            if (!looked_) {
-                const size_t needed = size_t(std::min<long long>(4, bodyLeft_));
-                if (held_.size() < needed)
+            case Part::Body: {
+                if (held_.empty())
                     return true;
-                if (post_ && needed == 4) {
-                    const int operation = (static_cast<unsigned char>(held_[2]) << 8)
-                                          | static_cast<unsigned char>(held_[3]);
-                    if (operation == kPrintJob || operation == kCreateJob)
-                        return false;
-                }
-                looked_ = true;
+                const size_t n = size_t(std::min<long long>(bodyLeft_, (long long)held_.size()));
+                const std::string raw = held_.substr(0, n);
+                held_.erase(0, n);
+                bodyLeft_ -= (long long)n;
+                if (!pass(raw, raw, out))
+                    return false;
+                if (bodyLeft_ == 0 && !endRequest(out))
+                    return false;
+                continue;
             }
-            const size_t n = size_t(std::min<long long>(bodyLeft_, (long long)held_.size()));
-            out.append(held_, 0, n);
-            held_.erase(0, n);
-            bodyLeft_ -= (long long)n;
-            if (bodyLeft_ > 0)
-                return true;
-            part_ = Part::Head;
+            case Part::ChunkSize:
+            case Part::Trailer: {
+                const size_t end = held_.find("\r\n");
+                if (end == std::string::npos)
+                    return true;
+                const std::string line = held_.substr(0, end);
+                held_.erase(0, end + 2);
+                if (!pass(line + "\r\n", {}, out))
+                    return false;
+                if (part_ == Part::Trailer) {
+                    if (line.empty() && !endRequest(out))
+                        return false;
+                    continue;
+                }
+                chunkLeft_ = std::strtoll(line.c_str(), nullptr, 16);
+                part_ = chunkLeft_ > 0 ? Part::ChunkData : Part::Trailer;
+                continue;
+            }
+            case Part::ChunkData: {
+                if (held_.empty())
+                    return true;
+                const size_t n = size_t(std::min<long long>(chunkLeft_, (long long)held_.size()));
+                const std::string raw = held_.substr(0, n);
+                held_.erase(0, n);
+                chunkLeft_ -= (long long)n;
+                if (!pass(raw, raw, out))
+                    return false;
+                if (chunkLeft_ == 0)
+                    part_ = Part::ChunkEnd;
+                continue;
+            }
+            case Part::ChunkEnd: {
+                if (held_.size() < 2)
+                    return true;
+                const std::string raw = held_.substr(0, 2);
+                held_.erase(0, 2);
+                if (!pass(raw, {}, out))
+                    return false;
+                part_ = Part::ChunkSize;
+                continue;
+            }
+            }
         }
     }
 
 private:
-    enum class Part { Head, Body, ToTheEnd };
+    enum class Part { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer };
 
     void readHead(const std::string& head)
     {
@@ -123,26 +167,85 @@ private:
                 chunked = true;
             at = next;
         }
-        looked_ = false;
-        part_ = chunked ? Part::ToTheEnd : bodyLeft_ > 0 ? Part::Body : Part::Head;
+        decided_ = false;
+        start_.clear();
+        pending_.clear();
+        part_ = chunked ? Part::ChunkSize : bodyLeft_ > 0 ? Part::Body : Part::Head;
     }
 
+    // The raw bytes `raw` of the request, carrying the body bytes `body`:
+    // held until the operation is known, then gone on or kept back as the
+    // rule says. False when the connection is to close at once.
+    bool pass(const std::string& raw, const std::string& body, std::string& out)
+    {
+        if (!decided_) {
+            pending_ += raw;
+            start_.append(body, 0, std::min(body.size(), size_t(4) - std::min(start_.size(), size_t(4))));
+            if (start_.size() < 4)
+                return true;
+            if (!decide(out))
+                return false;
+            return true;
+        }
+        if (verdict_ == Verdict::Pass)
+            out += raw;
+        return true;
+    }
+
+    // Asks the rule once the operation is read (or the body ended short).
+    bool decide(std::string& out)
+    {
+        decided_ = true;
+        verdict_ = Verdict::Pass;
+        if (post_ && start_.size() >= 4)
+            verdict_ = rule_((static_cast<unsigned char>(start_[2]) << 8) | static_cast<unsigned char>(start_[3]));
+        if (verdict_ == Verdict::Pass)
+            out += pending_;
+        pending_.clear();
+        if (verdict_ == Verdict::Drop) {
+            ++dropped_;
+            return false;
+        }
+        return true;
+    }
+
+    // The request has been read to its end; false when the connection is to
+    // close (a swallowed request).
+    bool endRequest(std::string& out)
+    {
+        part_ = Part::Head;
+        if (!decided_ && !decide(out))
+            return false;
+        if (verdict_ == Verdict::Swallow) {
+            ++swallowed_;
+            return false;
+        }
+        return true;
+    }
+
+    const IppRelay::Rule& rule_;
+    std::atomic<int>& dropped_;
+    std::atomic<int>& swallowed_;
     Part part_ = Part::Head;
-    std::string held_; // read from the client, not yet gone on
+    std::string held_;    // read from the client, not yet looked at
+    std::string pending_; // looked at, held until the operation is known
+    std::string start_;   // the body's first bytes
     long long bodyLeft_ = 0;
+    long long chunkLeft_ = 0;
     bool post_ = false;
-    bool looked_ = false;
+    bool decided_ = true;
+    Verdict verdict_ = Verdict::Pass;
 };
 
 // One client's connection and the scheduler's connection made for it.
 struct Link {
-    Link() = default;
+    explicit Link(RequestStream stream) : requests(std::move(stream)) {}
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
 
+    RequestStream requests;
     int client = -1;
     int server = -1;
-    RequestStream requests;
     std::string toServer;
     std::string toClient;
     bool clientEnded = false;
@@ -195,7 +298,19 @@ short Events(bool read, const std::string& toWrite)
 
 } // namespace
 
-HandOverDroppingRelay::HandOverDroppingRelay(const QString& server) : server_(server)
+IppRelay::Rule IppRelay::DropHandOvers()
+{
+    return [](int operation) {
+        return operation == kPrintJob || operation == kCreateJob ? Verdict::Drop : Verdict::Pass;
+    };
+}
+
+IppRelay::Rule IppRelay::SwallowDocuments()
+{
+    return [](int operation) { return operation == kSendDocument ? Verdict::Swallow : Verdict::Pass; };
+}
+
+IppRelay::IppRelay(const QString& server, Rule rule) : server_(server), rule_(std::move(rule))
 {
     sockaddr_un address;
     if (!dir_.isValid() || !UnixAddress(socket(), address)) {
@@ -211,7 +326,7 @@ HandOverDroppingRelay::HandOverDroppingRelay(const QString& server) : server_(se
     thread_ = std::thread([this] { run(); });
 }
 
-HandOverDroppingRelay::~HandOverDroppingRelay()
+IppRelay::~IppRelay()
 {
     if (thread_.joinable()) {
         const char stop = 0;
@@ -223,12 +338,12 @@ HandOverDroppingRelay::~HandOverDroppingRelay()
             ::close(fd);
 }
 
-QString HandOverDroppingRelay::socket() const
+QString IppRelay::socket() const
 {
     return dir_.filePath(QStringLiteral("relay.sock"));
 }
 
-void HandOverDroppingRelay::run()
+void IppRelay::run()
 {
     std::list<Link> links;
     std::vector<pollfd> watched;
@@ -258,11 +373,9 @@ void HandOverDroppingRelay::run()
             if ((wantedFromClient & POLLIN) && (client & (POLLIN | POLLHUP | POLLERR))) {
                 std::string read;
                 link.broken |= !ReadInto(link.client, read, link.clientEnded);
-                if (!link.requests.take(read.data(), read.size(), link.toServer)) {
-                    // A hand-over: both connections close unanswered.
-                    ++dropped_;
+                // A request dropped or swallowed: both connections close unanswered.
+                if (!link.requests.take(read.data(), read.size(), link.toServer))
                     link.broken = true;
-                }
             }
             if ((wantedFromServer & POLLIN) && (server & (POLLIN | POLLHUP | POLLERR)))
                 link.broken |= !ReadInto(link.server, link.toClient, link.serverEnded);
@@ -275,7 +388,7 @@ void HandOverDroppingRelay::run()
         if (watched[1].revents & POLLIN) {
             const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client >= 0) {
-                Link& link = links.emplace_back();
+                Link& link = links.emplace_back(RequestStream(rule_, dropped_, swallowed_));
                 link.client = client;
                 link.server = ConnectTo(server_);
                 link.broken = link.server < 0;

@@ -4,7 +4,8 @@
 #include "platform/print/PrinterDialog.h"
 #include "platform/services/MsgBox.h"
 #include "support/CupsTestQueue.h"
-#include "support/HandOverDroppingRelay.h"
+#include "support/IppRelay.h"
+#include "support/LookalikeJob.h"
 #include "support/PrintChecks.h"
 #include "support/PrivateCupsServer.h"
 #include "support/ScopedCupsServer.h"
@@ -14,8 +15,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cups/ipp.h>
+
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -36,6 +40,17 @@
 //   test's scheduler that closes the connection on it): the server not
 //   answering, and that a job may be left on the queue; no row, and no job
 //   that prints;
+// - a print server that made the job but never got its document (a relay
+//   that keeps the document from the scheduler and closes the connection
+//   unanswered): the server not answering, and that the job was cancelled;
+//   no row and no job that prints. Where the server refuses to cancel it,
+//   the box says a job may be left on the queue, and the job stays there,
+//   held without its document;
+// - another job of the same user and title made on the queue right after
+//   the hand-over, held (by someone who read the title off the queue,
+//   before the program asks about its job): it is not taken for the
+//   print's own, which printed: the print is logged, nothing more said, and
+//   the other job stays held;
 // - a job the server stops on a printer that goes on (a filter failing at
 //   once) would print only if someone restarted it, without its row: it is
 //   cancelled, "打印没有完成：" names the printer and the server's reason, no
@@ -65,7 +80,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     using Driver = CupsTestQueue::Driver;
     enum class Admin {
         None, Reject, Delete, Stop, StopWithReason, Hold, NoCancel, RejectBehindAStoppedJob, FailingBackend,
-        CancellingBackend, StoppingBackend, SlowBackend, NoServer, UnansweredHandOver
+        CancellingBackend, StoppingBackend, SlowBackend, NoServer, UnansweredHandOver, UnansweredDocument,
+        UnansweredDocumentNoCancel, Lookalike
     };
     struct Row {
         const char* name;
@@ -111,16 +127,46 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         {"print server not answering the hand-over", Driver::NoLandscape, Admin::UnansweredHandOver, 0, 0,
          QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。可能有打印任务留在了打印队列中，请在打印队列中取消它。"),
          {}, MsgIcon::None},
+        {"print server never getting the document", Driver::NoLandscape, Admin::UnansweredDocument, 0, 0,
+         QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。打印任务已经取消。"), {}, MsgIcon::None},
+        {"print server never getting the document, the job not to be cancelled", Driver::NoLandscape,
+         Admin::UnansweredDocumentNoCancel, 0, 1,
+         QStringLiteral("打印没有完成：打印机“%1”的打印服务没有响应。可能有打印任务留在了打印队列中，请在打印队列中取消它。"),
+         {}, MsgIcon::None},
+        {"another held job of the same title made right after the hand-over", Driver::NoLandscape,
+         Admin::Lookalike, 1, 2, {}, {}, MsgIcon::None},
     };
     // The backends that fail run on a scheduler of the test's own; a socket
-    // in an empty folder is a print server nobody answers on; the relay is
-    // that scheduler not answering a hand-over.
+    // in an empty folder is a print server nobody answers on; the relays are
+    // that scheduler not answering a hand-over, never getting a document,
+    // and getting another job of the title it was just given (made before
+    // the first job listing after a document went on).
     PrivateCupsServer ownServer;
     ASSERT_TRUE(ownServer.started()) << ownServer.error().toStdString();
     const QTemporaryDir nowhere;
     ASSERT_TRUE(nowhere.isValid());
-    const HandOverDroppingRelay unanswering(ownServer.socket());
+    const IppRelay unanswering(ownServer.socket(), IppRelay::DropHandOvers());
     ASSERT_TRUE(unanswering.started()) << unanswering.error().toStdString();
+    const IppRelay documentless(ownServer.socket(), IppRelay::SwallowDocuments());
+    ASSERT_TRUE(documentless.started()) << documentless.error().toStdString();
+    struct {
+        std::mutex mutex;
+        QString queue; // the queue to make the job on; empty once it is made
+        bool documentWent = false;
+        int made = 0;
+        QString error;
+    } lookalike;
+    const IppRelay copying(ownServer.socket(), [&lookalike, server = ownServer.socket()](int operation) {
+        const std::lock_guard<std::mutex> lock(lookalike.mutex);
+        if (operation == IPP_OP_SEND_DOCUMENT)
+            lookalike.documentWent = true;
+        else if (operation == IPP_OP_GET_JOBS && lookalike.documentWent && !lookalike.queue.isEmpty()) {
+            lookalike.made = HoldJobLikeTheNewest(server, lookalike.queue, lookalike.error);
+            lookalike.queue.clear();
+        }
+        return IppRelay::Verdict::Pass;
+    });
+    ASSERT_TRUE(copying.started()) << copying.error().toStdString();
     WriteLockProbe other(ModulePubvar::DbConnection->path());
     const WriteLockFreeWhileShown lockFree(boxes, other);
     for (const Row& c : cases) {
@@ -128,7 +174,9 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
         const bool onOwnServer = c.admin == Admin::NoCancel || c.admin == Admin::RejectBehindAStoppedJob
                                  || c.admin == Admin::FailingBackend
                                  || c.admin == Admin::CancellingBackend || c.admin == Admin::StoppingBackend
-                                 || c.admin == Admin::SlowBackend || c.admin == Admin::UnansweredHandOver;
+                                 || c.admin == Admin::SlowBackend || c.admin == Admin::UnansweredHandOver
+                                 || c.admin == Admin::UnansweredDocument
+                                 || c.admin == Admin::UnansweredDocumentNoCancel || c.admin == Admin::Lookalike;
         CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
         ASSERT_TRUE(queue.made()) << queue.error().toStdString();
         clearLog();
@@ -184,14 +232,38 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
                 server.emplace(unanswering.socket());
                 administered = server->switched();
                 break;
+            case Admin::UnansweredDocumentNoCancel:
+                administered = queue.usePolicy(QString::fromLatin1(PrivateCupsServer::kNoCancelPolicy));
+                [[fallthrough]];
+            case Admin::UnansweredDocument:
+                server.emplace(documentless.socket());
+                administered = administered && server->switched();
+                break;
+            case Admin::Lookalike: {
+                const std::lock_guard<std::mutex> lock(lookalike.mutex);
+                lookalike.queue = queue.name();
+                lookalike.documentWent = false;
+                lookalike.made = 0;
+                server.emplace(copying.socket());
+                administered = server->switched();
+                break;
+            }
             }
             ASSERT_TRUE(administered) << queue.error().toStdString();
             boxes.setNextAnswer(MsgResult::Ok);
             printers.setNextAnswerOk(device);
             const int droppedBefore = unanswering.dropped();
+            const int swallowedBefore = documentless.swallowed();
             print();
             if (c.admin == Admin::UnansweredHandOver)
                 EXPECT_GT(unanswering.dropped(), droppedBefore) << "no hand-over went through the relay";
+            if (c.admin == Admin::UnansweredDocument || c.admin == Admin::UnansweredDocumentNoCancel)
+                EXPECT_GT(documentless.swallowed(), swallowedBefore) << "no document went through the relay";
+            if (c.admin == Admin::Lookalike) {
+                const std::lock_guard<std::mutex> lock(lookalike.mutex);
+                EXPECT_GT(lookalike.made, 0) << "no job like the print's own was made: "
+                                             << lookalike.error.toStdString();
+            }
         }
 
         EXPECT_TRUE(other.free()) << "the write lock is held after the print";

@@ -39,6 +39,7 @@ std::optional<CupsLibrary> Open()
                           && Resolve(library, "ippGetName", cups.ippGetName)
                           && Resolve(library, "ippGetGroupTag", cups.ippGetGroupTag)
                           && Resolve(library, "ippGetInteger", cups.ippGetInteger)
+                          && Resolve(library, "ippGetCount", cups.ippGetCount)
                           && Resolve(library, "ippGetString", cups.ippGetString)
                           && Resolve(library, "ippPort", cups.ippPort)
                           && Resolve(library, "httpAssembleURI", cups.httpAssembleURI);

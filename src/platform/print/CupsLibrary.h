@@ -34,6 +34,7 @@ struct CupsLibrary {
     decltype(&::ippGetName) ippGetName;
     decltype(&::ippGetGroupTag) ippGetGroupTag;
     decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippGetCount) ippGetCount;
     decltype(&::ippGetString) ippGetString;
     decltype(&::ippPort) ippPort;
     decltype(&::httpAssembleURI) httpAssembleURI;

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 
 #include <optional>
 
@@ -16,6 +17,16 @@ bool PrintsToQueue(const QPrinter& printer)
 {
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()
            && !printer.printerName().isEmpty();
+}
+
+// The title of a job handed to a queue: the document's name, as the queue
+// shows it, and a mark no other print shares, by which the job check tells
+// this print's job from every other job on the queue.
+QString JobTitle(const QString& name)
+{
+    const QString mark =
+        QStringLiteral("#%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    return name.isEmpty() ? mark : name + QLatin1Char(' ') + mark;
 }
 
 LandscapeRule PrinterLandscapeRule(const QPrinter& printer)
@@ -46,6 +57,7 @@ void QtPrintDevice::setPaper(PaperSize paper) { sheet_.setPaper(paper); }
 
 void QtPrintDevice::setDocumentName(const QString& name)
 {
+    documentName_ = name;
     printer_->setDocName(name);
 }
 
@@ -99,7 +111,9 @@ bool QtPrintDevice::endDocument()
     std::optional<QueueJobCheck> queueJob;
     if (PrintsToQueue(*printer_)) {
         busy.emplace();
-        queueJob.emplace(printer_->printerName(), printer_->docName());
+        const QString title = JobTitle(documentName_);
+        printer_->setDocName(title);
+        queueJob.emplace(printer_->printerName(), title);
     }
     QPainter painter;
     if (!painter.begin(printer_)) {
@@ -158,6 +172,8 @@ bool QtPrintDevice::endDocument()
         error_ = QStringLiteral("打印机“%1”的打印服务没有响应。").arg(name);
         if (handedOver.mayBeOnQueue)
             error_ += QStringLiteral("可能有打印任务留在了打印队列中，请在打印队列中取消它。");
+        else if (handedOver.cancelled)
+            error_ += QStringLiteral("打印任务已经取消。");
         return false;
     case QueueJobOutcome::Kind::Stopped:
         notice_ = handedOver.reason.isEmpty()

@@ -33,6 +33,8 @@ public:
     int dpiX() const override { return sheet_.dpiX(); }
     int dpiY() const override { return sheet_.dpiY(); }
 
+    // The document's name. A job to a CUPS queue is titled with it followed
+    // by a mark of its own ("支票 #…"), by which the program knows its job.
     void setDocumentName(const QString& name) override;
     void setPaper(PaperSize paper) override;
     void setOrientation(PageOrientation orientation) override;
@@ -54,7 +56,10 @@ public:
     // job the server refused, or cancelled or aborted in that moment, a
     // queue that no longer exists and a print server that does not answer
     // are failures naming the printer (a hand-over left unanswered adds that
-    // a job may be left on the queue); a job that waits on a stopped printer
+    // a job may be left on the queue; a job whose document never reached the
+    // server is cancelled, and the message says so, or that it may be left
+    // on the queue where it could not be cancelled); a job that waits on a
+    // stopped printer
     // (the server's reason given, when it gave one) or is held ends with a
     // notice. Into a file, Qt's own result.
     bool endDocument() override;
@@ -78,6 +83,7 @@ private:
     };
 
     QPrinter* printer_;
+    QString documentName_; // a job to a queue is titled with it and a mark of its own
     QtSheet sheet_; // the printer's paper and fonts
     QPoint origin_; // the printable corner of the open page
     PrintFontTable fonts_;

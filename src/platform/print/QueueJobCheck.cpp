@@ -65,6 +65,17 @@ bool Cancelled(const CupsLibrary& cups, const QByteArray& queue, int id)
                && (now.value.state == IPP_JSTATE_CANCELED || now.value.state == IPP_JSTATE_ABORTED));
 }
 
+// The job the server made for the hand-over, whose document never reached
+// it: a print to a server that does not answer. The job is cancelled, so
+// that a document that arrives late does not print without its record.
+QueueJobOutcome NoDocument(const CupsLibrary& cups, const QByteArray& queue, int id)
+{
+    QueueJobOutcome unanswered{Kind::Unreachable, {}};
+    unanswered.cancelled = Cancelled(cups, queue, id);
+    unanswered.mayBeOnQueue = !unanswered.cancelled;
+    return unanswered;
+}
+
 // A job the server stopped (a filter that failed). On a stopped printer it
 // waits with the printer. On a printer that goes on it would wait until
 // someone restarted the job itself, and then print without its record: a
@@ -137,14 +148,15 @@ QueueJobOutcome QueueJobCheck::outcome() const
         break;
     }
 
-    // Ours: the newest job of this user with this title among those newer
-    // than the one noted before the hand-over.
+    // Ours: the first job of this user with the print's own title among
+    // those newer than the one noted before the hand-over. Another job of
+    // that title can only be made after ours, by someone who read it.
     const QString user = QString::fromUtf8(cups->user());
     std::optional<QueueJob> ours;
     const Asked<QList<QueueJob>> jobs = AskJobsFrom(*cups, queue, newestBefore_ + 1);
     for (const QueueJob& job : jobs.value) {
-        const bool mine = job.id > newestBefore_ && job.user == user && (title_.isEmpty() || job.title == title_);
-        if (mine && (!ours || job.id > ours->id))
+        const bool mine = job.id > newestBefore_ && job.user == user && job.title == title_;
+        if (mine && (!ours || job.id < ours->id))
             ours = job;
     }
     if (!ours) {
@@ -159,6 +171,13 @@ QueueJobOutcome QueueJobCheck::outcome() const
     QElapsedTimer followed;
     followed.start();
     for (;;) {
+        // The server still waits for the document: it never got it (a
+        // refused one is the hand-over's refusal).
+        if (ours->incoming && ours->state < IPP_JSTATE_CANCELED) {
+            if (refused)
+                return {Kind::Refused, handOver.reason};
+            return NoDocument(*cups, queue, ours->id);
+        }
         if (ours->state == IPP_JSTATE_STOPPED) {
             // A refused hand-over left no job to wait: a stopped job then is
             // an earlier one (a print whose job could not be cancelled), not

@@ -3,11 +3,18 @@
 // job over and reports success whatever the print server answered (a queue
 // that refuses jobs, a queue deleted while the printer dialog showed it, a
 // server that does not answer), so the server is asked itself: the answer it
-// gave to the hand-over, the queue's state, and the job it took (a job of
-// this user with this title and an id above one noted before the hand-over).
+// gave to the hand-over, the queue's state, and the job it took. That job is
+// known by its title, which is the print's own (QtPrintDevice gives every
+// job to a queue a mark no other print shares): the first job of this user
+// with that title and an id above one noted before the hand-over. A job
+// someone made afterwards with the same title, read off the queue, comes
+// later and is never taken for it.
 // A hand-over that got no answer at all (HandOverAnswer) is told as a server
 // that does not answer, and nothing more is asked: the server may still make
-// a job of it.
+// a job of it. So is a job whose document never reached the server (libcups
+// takes a document request left unanswered for a success): the server
+// still waits for it, and the job is cancelled so that a document arriving
+// late cannot print without the print's record.
 // A job can still fail in the moment after the hand-over (a filter or the
 // printer's backend failing at once), so the job is followed for that moment
 // until it has ended, failed, stopped or is held; a job still printing then
@@ -37,6 +44,9 @@ struct QueueJobOutcome {
     // Unreachable: the job was handed over and no answer came; the server
     // may have made a job of it that stays on the queue.
     bool mayBeOnQueue = false;
+    // Unreachable: the server made the job and its document never came; the
+    // server cancelled the job when asked.
+    bool cancelled = false;
 };
 
 class QueueJobCheck {
@@ -47,8 +57,8 @@ public:
     static constexpr int kAskEveryMs = 15;
 
     // Notes where this user's jobs on `queue` (QPrinter's printer name: a
-    // queue, or a queue and an instance as "queue/instance") stand, for a job
-    // titled `title`. Opens libcups.
+    // queue, or a queue and an instance as "queue/instance") stand, for the
+    // job titled `title`, a title no other print shares. Opens libcups.
     QueueJobCheck(const QString& queue, const QString& title);
 
     // Asks the server about the job handed over since, and follows it for up

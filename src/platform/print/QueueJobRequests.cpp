@@ -7,7 +7,7 @@ namespace {
 
 // The job's id first: it is asked for alone where only ids are wanted.
 const char* const kJobAttributes[] = {"job-id", "job-name", "job-originating-user-name", "job-state",
-                                      "job-printer-state-message"};
+                                      "job-printer-state-message", "job-state-reasons"};
 constexpr int kJobAttributeCount = int(sizeof kJobAttributes / sizeof kJobAttributes[0]);
 
 // A request about the queue, in this user's name.
@@ -49,6 +49,17 @@ QString Text(const CupsLibrary& cups, ipp_attribute_t* attribute)
     return QString::fromUtf8(cups.ippGetString(attribute, 0, nullptr)).trimmed();
 }
 
+// Whether one of the attribute's values is the keyword `value`.
+bool HasValue(const CupsLibrary& cups, ipp_attribute_t* attribute, const char* value)
+{
+    for (int i = 0; i < cups.ippGetCount(attribute); ++i) {
+        const char* own = cups.ippGetString(attribute, i, nullptr);
+        if (own && std::strcmp(own, value) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The jobs in a response, in the order the server gave them: each job's
 // attributes form a group of their own.
 QList<QueueJob> Jobs(const CupsLibrary& cups, ipp_t* response)
@@ -77,6 +88,8 @@ QList<QueueJob> Jobs(const CupsLibrary& cups, ipp_t* response)
             job->state = ipp_jstate_t(cups.ippGetInteger(a, 0));
         else if (Named(cups, a, "job-printer-state-message"))
             job->message = Text(cups, a);
+        else if (Named(cups, a, "job-state-reasons"))
+            job->incoming = HasValue(cups, a, "job-incoming");
     }
     return jobs;
 }

@@ -32,6 +32,10 @@ struct QueueJob {
     QString user;
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     QString message; // what the print system last said about the job, often empty
+    // The server still waits for the job's document (job-state-reasons
+    // job-incoming): a job made by Create-Job holds it until its last
+    // document has arrived.
+    bool incoming = false;
 };
 
 template <typename Value>
