@@ -91,19 +91,12 @@ public:
                     return false;
                 continue;
             }
-            case Part::Body: {
+            case Part::Body:
                 if (held_.empty())
                     return true;
-                const size_t n = size_t(std::min<long long>(bodyLeft_, (long long)held_.size()));
-                const std::string raw = held_.substr(0, n);
-                held_.erase(0, n);
-                bodyLeft_ -= (long long)n;
-                if (!pass(raw, raw, out))
-                    return false;
-                if (bodyLeft_ == 0 && !endRequest(out))
+                if (!passBody(bodyLeft_, out) || (bodyLeft_ == 0 && !endRequest(out)))
                     return false;
                 continue;
-            }
             case Part::ChunkSize:
             case Part::Trailer: {
                 const size_t end = held_.find("\r\n");
@@ -122,19 +115,14 @@ public:
                 part_ = chunkLeft_ > 0 ? Part::ChunkData : Part::Trailer;
                 continue;
             }
-            case Part::ChunkData: {
+            case Part::ChunkData:
                 if (held_.empty())
                     return true;
-                const size_t n = size_t(std::min<long long>(chunkLeft_, (long long)held_.size()));
-                const std::string raw = held_.substr(0, n);
-                held_.erase(0, n);
-                chunkLeft_ -= (long long)n;
-                if (!pass(raw, raw, out))
+                if (!passBody(chunkLeft_, out))
                     return false;
                 if (chunkLeft_ == 0)
                     part_ = Part::ChunkEnd;
                 continue;
-            }
             case Part::ChunkEnd: {
                 if (held_.size() < 2)
                     return true;
@@ -190,6 +178,17 @@ private:
         if (verdict_ == Verdict::Pass)
             out += raw;
         return true;
+    }
+
+    // Passes on what is held of the body, up to `left` bytes, and counts
+    // them off `left`. False when the connection is to close at once.
+    bool passBody(long long& left, std::string& out)
+    {
+        const size_t n = size_t(std::min<long long>(left, (long long)held_.size()));
+        const std::string raw = held_.substr(0, n);
+        held_.erase(0, n);
+        left -= (long long)n;
+        return pass(raw, raw, out);
     }
 
     // Asks the rule once the operation is read (or the body ended short).
