@@ -163,6 +163,17 @@ bool PrivateCupsServer::writeFiles()
                   "  <Limit All>\n"
                   "    Order deny,allow\n"
                   "  </Limit>\n"
+                  "</Policy>\n"
+                  "<Policy " + QByteArray(kNoDocumentPolicy) + ">\n"
+                  // As above, and nobody may send a job a document either.
+                  "  <Limit Send-Document Cancel-Job Cancel-Jobs Cancel-My-Jobs Purge-Jobs>\n"
+                  "    AuthType Default\n"
+                  "    Require user billprint-no-one\n"
+                  "    Order deny,allow\n"
+                  "  </Limit>\n"
+                  "  <Limit All>\n"
+                  "    Order deny,allow\n"
+                  "  </Limit>\n"
                   "</Policy>\n",
                   ownerOnly)
         && WriteFile(root.filePath(QStringLiteral("cups-files.conf")),

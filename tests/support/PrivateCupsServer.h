@@ -29,6 +29,9 @@ public:
     // A policy (CupsTestQueue::usePolicy) under which the server refuses to
     // cancel a job of the queue, whoever asks; everything else is allowed.
     static constexpr const char* kNoCancelPolicy = "billprint-no-cancel";
+    // A policy under which the server also refuses every document sent to a
+    // job made before (Send-Document): such a job keeps waiting for one.
+    static constexpr const char* kNoDocumentPolicy = "billprint-no-document";
 
     PrivateCupsServer(); // starts the scheduler; it answers once this returns
     ~PrivateCupsServer();

@@ -46,6 +46,10 @@
 //   no row and no job that prints. Where the server refuses to cancel it,
 //   the box says a job may be left on the queue, and the job stays there,
 //   held without its document;
+// - a server that refuses the document of the job it made (a policy of the
+//   test's scheduler that refuses Send-Document, and the cancel libcups then
+//   asks for): the refusal with the server's reason, no row, and the job
+//   stays held without its document;
 // - another job of the same user and title made on the queue right after
 //   the hand-over, held (by someone who read the title off the queue,
 //   before the program asks about its job): it is not taken for the
@@ -81,7 +85,7 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
     enum class Admin {
         None, Reject, Delete, Stop, StopWithReason, Hold, NoCancel, RejectBehindAStoppedJob, FailingBackend,
         CancellingBackend, StoppingBackend, SlowBackend, NoServer, UnansweredHandOver, UnansweredDocument,
-        UnansweredDocumentNoCancel, Lookalike
+        UnansweredDocumentNoCancel, Lookalike, RefusedDocumentNoCancel
     };
     struct Row {
         const char* name;
@@ -135,6 +139,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
          {}, MsgIcon::None},
         {"another held job of the same title made right after the hand-over", Driver::NoLandscape,
          Admin::Lookalike, 1, 2, {}, {}, MsgIcon::None},
+        {"document refused, the job waiting for it not to be cancelled", Driver::NoLandscape,
+         Admin::RefusedDocumentNoCancel, 0, 1, refusedBox, {}, MsgIcon::None},
     };
     // The backends that fail run on a scheduler of the test's own; a socket
     // in an empty folder is a print server nobody answers on; the relays are
@@ -176,7 +182,8 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
                                  || c.admin == Admin::CancellingBackend || c.admin == Admin::StoppingBackend
                                  || c.admin == Admin::SlowBackend || c.admin == Admin::UnansweredHandOver
                                  || c.admin == Admin::UnansweredDocument
-                                 || c.admin == Admin::UnansweredDocumentNoCancel || c.admin == Admin::Lookalike;
+                                 || c.admin == Admin::UnansweredDocumentNoCancel || c.admin == Admin::Lookalike
+                                 || c.admin == Admin::RefusedDocumentNoCancel;
         CupsTestQueue queue(c.driver, onOwnServer ? ownServer.socket() : QString());
         ASSERT_TRUE(queue.made()) << queue.error().toStdString();
         clearLog();
@@ -238,6 +245,9 @@ inline void ExpectLoggedOnlyWhenTheQueueTakesTheJob(ScriptedMsgBox& boxes, Scrip
             case Admin::UnansweredDocument:
                 server.emplace(documentless.socket());
                 administered = administered && server->switched();
+                break;
+            case Admin::RefusedDocumentNoCancel:
+                administered = queue.usePolicy(QString::fromLatin1(PrivateCupsServer::kNoDocumentPolicy));
                 break;
             case Admin::Lookalike: {
                 const std::lock_guard<std::mutex> lock(lookalike.mutex);

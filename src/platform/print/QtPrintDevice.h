@@ -59,9 +59,8 @@ public:
     // a job may be left on the queue; a job whose document never reached the
     // server is cancelled, and the message says so, or that it may be left
     // on the queue where it could not be cancelled); a job that waits on a
-    // stopped printer
-    // (the server's reason given, when it gave one) or is held ends with a
-    // notice. Into a file, Qt's own result.
+    // stopped printer (the server's reason given, when it gave one) or is
+    // held ends with a notice. Into a file, Qt's own result.
     bool endDocument() override;
     void abort() override;
     QString errorString() const override { return error_; }
